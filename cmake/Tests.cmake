@@ -1,0 +1,18 @@
+# qv_add_test_executable(<name> SOURCES <file>... [LIBS <target>...])
+#
+# Builds a GoogleTest executable and registers each of its tests with CTest.
+# Tests are listed when CTest runs them, so listing works under the sanitizers.
+function(qv_add_test_executable name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    if(NOT arg_SOURCES)
+        message(FATAL_ERROR "qv_add_test_executable(${name}): SOURCES is required")
+    endif()
+
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gmock GTest::gtest_main qv_options)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    )
+endfunction()

@@ -1,0 +1,238 @@
+#include "core/Nombres.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "core/Base.h"
+#include "core/Cp1252.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int kAlveoles = 721;
+
+// Stands in the error value's slot until the expression layer installs the
+// real leaf: prints "erreur" and carries the integer limit.
+class ErreurProvisoire final : public AloAvecProp {
+public:
+    ErreurProvisoire() : AloAvecProp(Genre::autre) {}
+    void ToStr(uint8_t, std::string& texte) const override { texte += "erreur"; }
+    int32_t ValNumInteger() override { return kLimiteEntiers; }
+    std::string_view NomClasse() const override { return "ExpErreur"; }
+};
+
+struct TableEntiers {
+    std::array<entier*, kAlveoles> tetes{};
+    std::array<entier*, kAlveoles> queues{};
+    MagasinBlocs<entier> magasin;
+    int64_t crees = 0;
+};
+
+// Made once and never destroyed: whole numbers are never freed.
+TableEntiers& Table() {
+    static auto* table = new TableEntiers;
+    return *table;
+}
+
+Alo* valeurErreur = nullptr;
+Alo* (*feuilleChiffre)(int chiffre) = nullptr;
+liste* listeZeroZero = nullptr;
+
+constexpr std::array<long double, 14> kDecimauxPartages = {
+    0.0L, 1.0L, 2.0L, 3.0L, 4.0L, 5.0L, -1.0L, -2.0L, -3.0L, -4.0L, -5.0L,
+    1.0555E+4932L, 1.0444E+4932L, std::numeric_limits<long double>::infinity()};
+std::array<decimal*, kDecimauxPartages.size()> decimauxPartages{};
+
+entier* Creer(TableEntiers& t, int alveole, int32_t n) {
+    entier* e = t.magasin.Construire(n);
+    if (t.queues[alveole] == nullptr) t.tetes[alveole] = e;
+    else t.queues[alveole]->suivant = e;
+    t.queues[alveole] = e;
+    ++t.crees;
+    return e;
+}
+
+}  // namespace
+
+Alo* ValeurErreur() {
+    static ErreurProvisoire provisoire;
+    return valeurErreur != nullptr ? valeurErreur : &provisoire;
+}
+
+void InstallerValeurErreur(Alo* v) { valeurErreur = v; }
+void InstallerFeuilleChiffre(Alo* (*feuille)(int chiffre)) { feuilleChiffre = feuille; }
+
+void CreerNombresPartages() {
+    TableEntiers& t = Table();
+    for (int i = 0; i <= 100; ++i)
+        if (t.tetes[i] == nullptr) Creer(t, i, i);
+    for (std::size_t i = 0; i < kDecimauxPartages.size(); ++i) {
+        if (decimauxPartages[i] != nullptr) continue;
+        decimal* d = LeMagasin().decimaux.Prendre(kZrefPermanent);
+        d->valeur = kDecimauxPartages[i];
+        decimauxPartages[i] = d;
+    }
+    for (int64_t n : {1000, -1}) Entier(n);
+    if (listeZeroZero == nullptr) {
+        listeZeroZero = Liste2(Entier(0), Entier(0));
+        RendrePermanent(listeZeroZero);
+    }
+}
+
+Alo* Entier(int64_t n) {
+    const int64_t m = n < 0 ? -n : n;
+    if (m >= kLimiteEntiers) return ValeurErreur();
+    TableEntiers& t = Table();
+    const int alveole = static_cast<int>(m % kAlveoles);
+    for (entier* e = t.tetes[alveole]; e != nullptr; e = static_cast<entier*>(e->suivant))
+        if (e->valeur == n) return e;
+    return Creer(t, alveole, static_cast<int32_t>(n));
+}
+
+liste* ListeZeroZero() { return listeZeroZero; }
+
+int64_t NombreEntiersCrees() { return Table().crees; }
+
+int32_t ValeurEntiere(const Alo* x) {
+    if (x != nullptr && x == ValeurErreur()) return kLimiteEntiers;
+    return EstEntier(x) ? static_cast<const entier*>(x)->valeur : 0;
+}
+
+Alo* Decimal(long double x) {
+    for (std::size_t i = 0; i < kDecimauxPartages.size(); ++i)
+        if (decimauxPartages[i] != nullptr && x == kDecimauxPartages[i]) return decimauxPartages[i];
+    decimal* d = LeMagasin().decimaux.Prendre(NiveauCreation());
+    d->valeur = x;
+    return d;
+}
+
+long double ValeurDecimale(const Alo* x) { return EstDecimal(x) ? static_cast<const decimal*>(x)->valeur : 0; }
+
+bool Proche(long double a, long double b) {
+    const long double m = std::fmax(std::fabs(a), std::fabs(b));
+    const long double ecart = std::fabs(a - b);
+    return m > 1 ? ecart / m < 1E-10L : ecart < 1E-10L;
+}
+
+bool EstNul(long double x) { return x > -1E-10L && x < 1E-10L; }
+
+namespace {
+
+long double ValeurReelle(const Alo* x) { return EstEntier(x) ? ValeurEntiere(x) : ValeurDecimale(x); }
+
+}  // namespace
+
+bool ProcheNombres(const Alo* a, const Alo* b) { return Proche(ValeurReelle(a), ValeurReelle(b)); }
+
+Alo* SommeEntiers(Alo* a, Alo* b) {
+    if (a == ValeurErreur() || b == ValeurErreur()) return ValeurErreur();
+    return Entier(static_cast<int64_t>(ValeurEntiere(a)) + ValeurEntiere(b));
+}
+
+Alo* ProduitEntiers(Alo* a, Alo* b) {
+    if (a == ValeurErreur() || b == ValeurErreur()) return ValeurErreur();
+    return Entier(static_cast<int64_t>(ValeurEntiere(a)) * ValeurEntiere(b));
+}
+
+Alo* PlusPetitNombre(Alo* a, Alo* b) {
+    if (a != ValeurErreur() && (b == ValeurErreur() || Inf(a, b))) return b;
+    return a;
+}
+
+std::string TexteDecimal(long double x) {
+    char tampon[96];
+    const bool scientifique = std::isfinite(x) && std::fabs(x) >= 1E12L;
+    const auto r = scientifique ? std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 11)
+                                : std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, 9);
+    return std::string(tampon, r.ptr);
+}
+
+// Whole numbers.
+
+void entier::ToStr(uint8_t, std::string& texte) const { texte += std::to_string(valeur); }
+bool entier::EgalExact(const Alo& autre) const { return valeur == static_cast<const entier&>(autre).valeur; }
+bool entier::EgalSouple(const Alo& autre) const { return EgalExact(autre); }
+bool entier::inf1(const Alo& autre) const { return valeur < static_cast<const entier&>(autre).valeur; }
+
+namespace {
+
+int64_t Magnitude(int32_t v) { return v < 0 ? -static_cast<int64_t>(v) : v; }
+
+}  // namespace
+
+int16_t entier::Hcode() const { return static_cast<int16_t>(Magnitude(valeur) % kAlveoles); }
+
+int32_t entier::ExpoMin() {
+    int64_t m = Magnitude(valeur);
+    int32_t zeros = 0;
+    for (; m != 0 && m % 10 == 0; m /= 10) ++zeros;
+    return zeros;
+}
+
+int32_t entier::ExpoMax() {
+    const int64_t m = Magnitude(valeur);
+    if (m == 0) return 0;
+    int32_t chiffres = 0;
+    int64_t puissance = 1;
+    for (int64_t r = m; r != 0; r /= 10) ++chiffres;
+    for (int32_t i = 1; i < chiffres; ++i) puissance *= 10;
+    return puissance == m ? chiffres - 1 : chiffres;
+}
+
+Alo* entier::Operateur() { return valeur < 0 ? sym::moins : Symbole("nat"); }
+
+liste* entier::Arguments() {
+    symbole* cle = Symbole("Arguments");
+    if (Alo* memo = get_prop(this, cle)) return static_cast<liste*>(memo);
+    liste* arguments = nullptr;
+    if (valeur < 0) {
+        arguments = Liste1(Entier(Magnitude(valeur)));
+    } else {
+        if (feuilleChiffre == nullptr) ErreurMethode("Arguments", this);
+        ConstructeurListe chiffres;
+        for (char c : std::to_string(valeur)) chiffres.Ajouter(feuilleChiffre(c - '0'));
+        arguments = chiffres.Resultat();
+    }
+    put_prop(this, arguments, cle);
+    return arguments;
+}
+
+Alo* entier::TypeValeur() { return valeur < 0 ? sym::entier : sym::naturel; }
+
+void entier::TextePrefixe(std::string& texte) const {
+    if (valeur < 0) texte += '-';
+}
+
+void entier::CalculDecomposeDansQ(int32_t& numerateur, int32_t& denominateur, bool& tient, bool& exact) {
+    numerateur = valeur;
+    denominateur = 1;
+    exact = true;
+    tient = valeur < kLimiteEntiers;
+}
+
+Alo* entier::Statut() { return sym::BienForme; }
+Alo* entier::CalculFractionNormale() { return ValeurErreur(); }
+
+Alo* entier::CalculFractionNormaleApprox() {
+    liste* numerateur = valeur == 0 ? nullptr : Liste1(Liste1(Decimal(valeur)));
+    return Liste2(numerateur, Liste1(Liste1(Decimal(1))));
+}
+
+// Decimals.
+
+void decimal::ToStr(uint8_t, std::string& texte) const { texte += TexteDecimal(valeur); }
+bool decimal::EgalExact(const Alo& autre) const { return valeur == static_cast<const decimal&>(autre).valeur; }
+bool decimal::EgalSouple(const Alo& autre) const { return Proche(valeur, static_cast<const decimal&>(autre).valeur); }
+bool decimal::inf1(const Alo& autre) const {
+    const long double b = static_cast<const decimal&>(autre).valeur;
+    return valeur < b && !Proche(valeur, b);
+}
+
+}  // namespace quorvin

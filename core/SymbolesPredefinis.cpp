@@ -1,0 +1,39 @@
+#include "core/SymbolesPredefinis.h"
+
+#include <array>
+
+#include "core/Cp1252.h"
+
+namespace quorvin {
+
+namespace sym {
+#define QV_SYMBOLE(identifiant, texte) ::quorvin::symbole* identifiant = nullptr;
+#include "core/SymbolesPredefinis.def"
+#undef QV_SYMBOLE
+}  // namespace sym
+
+namespace {
+
+constexpr std::array kTextes = {
+#define QV_SYMBOLE(identifiant, texte) texte##_cp,
+#include "core/SymbolesPredefinis.def"
+#undef QV_SYMBOLE
+};
+
+constexpr std::array kVariables = {
+#define QV_SYMBOLE(identifiant, texte) &sym::identifiant,
+#include "core/SymbolesPredefinis.def"
+#undef QV_SYMBOLE
+};
+
+static_assert(kTextes.size() == 628);
+
+}  // namespace
+
+std::span<const std::string_view> TextesSymbolesPredefinis() { return kTextes; }
+
+void InternerSymbolesPredefinis() {
+    for (std::size_t i = 0; i < kTextes.size(); ++i) *kVariables[i] = Symbole(kTextes[i]);
+}
+
+}  // namespace quorvin

@@ -1,0 +1,20 @@
+# Configuring and building a build folder with Ninja. Sourced by the scripts,
+# which run from the repository root.
+
+# qv_configurer BUILD_DIR [CMAKE_ARGUMENT...]
+qv_configurer() {
+    local dossier=$1
+    shift
+    cmake -S . -B "$dossier" -G Ninja "$@"
+}
+
+# qv_compiler BUILD_DIR [TARGET...]: builds the given targets, or all, on every core.
+qv_compiler() {
+    local dossier=$1
+    shift
+    local cibles=()
+    if (($#)); then
+        cibles=(--target "$@")
+    fi
+    cmake --build "$dossier" --parallel "$(nproc)" "${cibles[@]}"
+}
