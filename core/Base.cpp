@@ -28,6 +28,7 @@ Interlocuteur* interlocuteur = nullptr;
 CanalErreursLecture* canalLecture = nullptr;
 SortieTrace* sortieTrace = nullptr;
 bool affichageErreurs = false;
+std::string (*texteDeCle)(std::string_view cle) = nullptr;
 std::chrono::steady_clock::time_point departTrace = std::chrono::steady_clock::now();
 
 // The text of x for a message; a failure to print it is ignored.
@@ -50,6 +51,12 @@ Interlocuteur* InstallerInterlocuteur(Interlocuteur* i) {
     interlocuteur = i;
     return avant;
 }
+
+std::string TexteLangue(std::string_view cle) {
+    return texteDeCle != nullptr ? texteDeCle(cle) : std::string(cle);
+}
+
+void InstallerTextesLangue(std::string (*texte)(std::string_view cle)) { texteDeCle = texte; }
 
 CanalErreursLecture* InstallerCanalErreursLecture(CanalErreursLecture* canal) {
     CanalErreursLecture* avant = canalLecture;

@@ -39,6 +39,11 @@ Interlocuteur& InterlocuteurCourant();
 // Installs `i` (null restores the default) and answers the previous one.
 Interlocuteur* InstallerInterlocuteur(Interlocuteur* i);
 
+// The language text of a key, from the texts the application loads; until
+// they are installed, the key itself is the text.
+std::string TexteLangue(std::string_view cle);
+void InstallerTextesLangue(std::string (*texteDeCle)(std::string_view cle));
+
 // Where errors raised while a file is read are sent: the reader adds the
 // current line and a pointer line, then raises.
 class CanalErreursLecture {
