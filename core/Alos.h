@@ -51,6 +51,18 @@ inline constexpr NiveauxCreation kNiveauxComptes{kZrefDurable, kZrefDurableT, kZ
 
 inline NiveauxCreation niveauxCreation = kNiveauxPermanents;
 inline int16_t NiveauCreation() { return niveauxCreation.courant; }
+
+// Sets the creation levels for the lifetime of the object, then restores them.
+class NiveauxCreationTemporaires {
+public:
+    explicit NiveauxCreationTemporaires(NiveauxCreation n) : avant_(niveauxCreation) { niveauxCreation = n; }
+    ~NiveauxCreationTemporaires() { niveauxCreation = avant_; }
+    NiveauxCreationTemporaires(const NiveauxCreationTemporaires&) = delete;
+    NiveauxCreationTemporaires& operator=(const NiveauxCreationTemporaires&) = delete;
+
+private:
+    NiveauxCreation avant_;
+};
 inline int16_t NiveauCreationT() { return niveauxCreation.T; }
 
 // What kind of value an Alo is, for the fast tests of the hot paths.

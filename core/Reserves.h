@@ -16,9 +16,20 @@
 
 #include "core/Alos.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define QV_EMPOISONNER(adresse, taille) ASAN_POISON_MEMORY_REGION(adresse, taille)
+#define QV_DESEMPOISONNER(adresse, taille) ASAN_UNPOISON_MEMORY_REGION(adresse, taille)
+#else
+#define QV_EMPOISONNER(adresse, taille) ((void)(adresse), (void)(taille))
+#define QV_DESEMPOISONNER(adresse, taille) ((void)(adresse), (void)(taille))
+#endif
+
 namespace quorvin {
 
 // Fixed-size slots carved from large blocks, with a stack of free slots.
+// Under AddressSanitizer a free slot is poisoned, so that any use of a
+// destroyed value is reported.
 template <class T>
 class MagasinBlocs {
 public:
@@ -32,6 +43,7 @@ public:
         auto* libre = reinterpret_cast<Place*>(x);
         libre->suivante = libres_;
         libres_ = libre;
+        QV_EMPOISONNER(libre, sizeof(Place));
     }
 
 private:
@@ -44,6 +56,7 @@ private:
     void* PrendrePlace() {
         if (libres_ != nullptr) {
             Place* p = libres_;
+            QV_DESEMPOISONNER(p, sizeof(Place));
             libres_ = p->suivante;
             return p;
         }
