@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
@@ -16,7 +17,8 @@ namespace quorvin {
 
 namespace {
 
-constexpr int kAlveoles = 721;
+// Hash codes of whole numbers and expressions run over 721 values.
+constexpr int kModuleHachage = 721;
 
 // Stands in the error value's slot until the expression layer installs the
 // real leaf: prints "erreur" and carries the integer limit.
@@ -28,9 +30,11 @@ public:
     std::string_view NomClasse() const override { return "ExpErreur"; }
 };
 
+// Whole numbers by value, the small ones in an array.
 struct TableEntiers {
-    std::array<entier*, kAlveoles> tetes{};
-    std::array<entier*, kAlveoles> queues{};
+    static constexpr int32_t kPetits = 1024;
+    std::array<entier*, kPetits> petits{};
+    std::unordered_map<int32_t, entier*> autres;
     MagasinBlocs<entier> magasin;
     int64_t crees = 0;
 };
@@ -50,13 +54,9 @@ constexpr std::array<long double, 14> kDecimauxPartages = {
     1.0555E+4932L, 1.0444E+4932L, std::numeric_limits<long double>::infinity()};
 std::array<decimal*, kDecimauxPartages.size()> decimauxPartages{};
 
-entier* Creer(TableEntiers& t, int alveole, int32_t n) {
-    entier* e = t.magasin.Construire(n);
-    if (t.queues[alveole] == nullptr) t.tetes[alveole] = e;
-    else t.queues[alveole]->suivant = e;
-    t.queues[alveole] = e;
+entier* Creer(TableEntiers& t, int32_t n) {
     ++t.crees;
-    return e;
+    return t.magasin.Construire(n);
 }
 
 }  // namespace
@@ -70,9 +70,7 @@ void InstallerValeurErreur(Alo* v) { valeurErreur = v; }
 void InstallerFeuilleChiffre(Alo* (*feuille)(int chiffre)) { feuilleChiffre = feuille; }
 
 void CreerNombresPartages() {
-    TableEntiers& t = Table();
-    for (int i = 0; i <= 100; ++i)
-        if (t.tetes[i] == nullptr) Creer(t, i, i);
+    for (int i = 0; i <= 100; ++i) Entier(i);
     for (std::size_t i = 0; i < kDecimauxPartages.size(); ++i) {
         if (decimauxPartages[i] != nullptr) continue;
         decimal* d = LeMagasin().decimaux.Prendre(kZrefPermanent);
@@ -87,13 +85,17 @@ void CreerNombresPartages() {
 }
 
 Alo* Entier(int64_t n) {
-    const int64_t m = n < 0 ? -n : n;
-    if (m >= kLimiteEntiers) return ValeurErreur();
+    if (n <= -kLimiteEntiers || n >= kLimiteEntiers) return ValeurErreur();
     TableEntiers& t = Table();
-    const int alveole = static_cast<int>(m % kAlveoles);
-    for (entier* e = t.tetes[alveole]; e != nullptr; e = static_cast<entier*>(e->suivant))
-        if (e->valeur == n) return e;
-    return Creer(t, alveole, static_cast<int32_t>(n));
+    const auto valeur = static_cast<int32_t>(n);
+    if (valeur >= 0 && valeur < TableEntiers::kPetits) {
+        entier*& petit = t.petits[static_cast<std::size_t>(valeur)];
+        if (petit == nullptr) petit = Creer(t, valeur);
+        return petit;
+    }
+    entier*& autre = t.autres[valeur];
+    if (autre == nullptr) autre = Creer(t, valeur);
+    return autre;
 }
 
 liste* ListeZeroZero() { return listeZeroZero; }
@@ -167,7 +169,7 @@ int64_t Magnitude(int32_t v) { return v < 0 ? -static_cast<int64_t>(v) : v; }
 
 }  // namespace
 
-int16_t entier::Hcode() const { return static_cast<int16_t>(Magnitude(valeur) % kAlveoles); }
+int16_t entier::Hcode() const { return static_cast<int16_t>(Magnitude(valeur) % kModuleHachage); }
 
 int32_t entier::ExpoMin() {
     int64_t m = Magnitude(valeur);

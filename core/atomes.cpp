@@ -1,7 +1,7 @@
 #include "core/atomes.h"
 
-#include <array>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Base.h"
@@ -16,12 +16,10 @@ namespace quorvin {
 
 namespace {
 
-constexpr int kAlveoles = 721;
-
+// Symbols by key. The key strings live in the symbols, which are never
+// freed, so the index can hold views of them.
 struct TableSymboles {
-    std::array<symbole*, kAlveoles> tetes{};
-    std::array<symbole*, kAlveoles> queues{};
-    int64_t nombre = 0;
+    std::unordered_map<std::string_view, symbole*> parCle;
     // Every symbol ever made: symbols are never freed, even when the table
     // is cleared.
     std::vector<std::unique_ptr<symbole>> tous;
@@ -32,25 +30,15 @@ TableSymboles& Table() {
     static auto* table = new TableSymboles;
     return *table;
 }
+
 chaine* chaineVide = nullptr;
 bool (*nomDeVariable)(const Alo* x, std::string& nom) = nullptr;
-
-int Alveole(std::string_view cle) {
-    int h = 0;
-    for (char c : cle) h = (h + static_cast<unsigned char>(c)) % kAlveoles;
-    return h;
-}
 
 }  // namespace
 
 // Symbols.
 
-void ViderTableSymboles() {
-    TableSymboles& t = Table();
-    t.tetes.fill(nullptr);
-    t.queues.fill(nullptr);
-    t.nombre = 0;
-}
+void ViderTableSymboles() { Table().parCle.clear(); }
 
 symbole* Symbole(std::string_view texte) {
     const std::string_view rogne = Rogner(texte);
@@ -61,18 +49,13 @@ symbole* Symbole(std::string_view texte) {
         if (c == ' ') c = '_';
     std::string cle = EnMinuscules(nom);
     TableSymboles& t = Table();
-    const int alveole = Alveole(cle);
-    for (symbole* s = t.tetes[alveole]; s != nullptr; s = static_cast<symbole*>(s->suivant))
-        if (s->cle == cle) return s;
+    if (const auto trouve = t.parCle.find(cle); trouve != t.parCle.end()) return trouve->second;
     symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::move(cle), std::move(nom))).get();
-    if (t.queues[alveole] == nullptr) t.tetes[alveole] = s;
-    else t.queues[alveole]->suivant = s;
-    t.queues[alveole] = s;
-    ++t.nombre;
+    t.parCle.emplace(s->cle, s);
     return s;
 }
 
-int64_t NombreSymboles() { return Table().nombre; }
+int64_t NombreSymboles() { return static_cast<int64_t>(Table().parCle.size()); }
 
 symbole* SymboleConcatene(const Alo* a, const Alo* b) {
     const uint8_t avant = guillemets;

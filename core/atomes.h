@@ -1,7 +1,7 @@
 // Atoms: symbols, strings, dates and times of day.
 //
-// Symbols are interned without regard to case in a table of 721 buckets, so
-// names are compared by pointer everywhere. They have no count and are never
+// Symbols are interned without regard to case, so names are compared by
+// pointer everywhere. They have no count and are never
 // freed. Strings, dates and times of day are counted and pooled.
 #pragma once
 

@@ -15,6 +15,9 @@ using Nombres = test::TestNoyauCompte;
 
 TEST_F(Nombres, EntiersPartages) {
     EXPECT_EQ(Entier(5), Entier(5));
+    EXPECT_EQ(Entier(123456789), Entier(123456789));
+    EXPECT_EQ(Entier(-1024), Entier(-1024));
+    EXPECT_EQ(ValeurEntiere(Entier(-1024)), -1024);
     EXPECT_NE(Entier(-5), Entier(5));
     EXPECT_EQ(Entier(-5)->Hcode(), Entier(5)->Hcode());
     EXPECT_EQ(Entier(2147483643), ValeurErreur());
