@@ -85,7 +85,7 @@ void LeverErreurAvec(std::string message, const Alo* x) {
 }
 
 void ErreurMethode(std::string_view nom, const Alo* x) {
-    std::string message = "dans la méthode "_cp.data();
+    std::string message("dans la méthode "_cp);
     message += nom;
     message += ", le paramètre n'est pas de la bonne classe\r"_cp;
     message += "le paramètre est "_cp;

@@ -71,7 +71,6 @@ liste* AjouterEnFin(liste* l, Alo* a) {
 liste* Concatener(liste* l1, liste* l2) {
     if (l1 == nullptr) return l2;
     liste* dernier = DerniereCellule(l1);
-    Liberer(dernier->reste);
     dernier->reste = l2;
     Retenir(l2, dernier);
     return l1;
