@@ -32,8 +32,8 @@ int32_t Alo::ExpoMax() { ErreurMethode("ExpoMax", this); }
 void Alo::SetExpoMax(int32_t) { ErreurMethode("SetExpoMax", this); }
 Alo* Alo::Operateur() { ErreurMethode("Operateur", this); }
 void Alo::SetOperateur(Alo*) { ErreurMethode("SetOperateur", this); }
-liste* Alo::Arguments() { ErreurMethode("Arguments", this); }
-void Alo::SetArguments(liste*) { ErreurMethode("SetArguments", this); }
+Alo* Alo::Arguments() { ErreurMethode("Arguments", this); }
+void Alo::SetArguments(Alo*) { ErreurMethode("SetArguments", this); }
 Alo* Alo::OperInfos() { ErreurMethode("OperInfos", this); }
 void Alo::SetOperInfos(Alo*) { ErreurMethode("SetOperInfos", this); }
 long double Alo::ValNumReelle() { ErreurMethode("ValNumReelle", this); }

@@ -96,8 +96,8 @@ public:
     virtual void SetExpoMax(int32_t e);
     virtual Alo* Operateur();
     virtual void SetOperateur(Alo* o);
-    virtual liste* Arguments();
-    virtual void SetArguments(liste* l);
+    virtual Alo* Arguments();
+    virtual void SetArguments(Alo* a);
     virtual Alo* OperInfos();
     virtual void SetOperInfos(Alo* o);
     virtual long double ValNumReelle();

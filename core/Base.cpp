@@ -77,11 +77,15 @@ void LeverErreur(std::string message) {
     throw erreur_gene(std::move(message));
 }
 
+void LeverErreurSignalee(std::string message) {
+    if (canalLecture != nullptr) canalLecture->Signaler(std::move(message));
+    LeverErreur(std::move(message));
+}
+
 void LeverErreurAvec(std::string message, const Alo* x) {
     message += " : ";
     message += TexteSur(x);
-    if (canalLecture != nullptr) canalLecture->Signaler(std::move(message));
-    LeverErreur(std::move(message));
+    LeverErreurSignalee(std::move(message));
 }
 
 void ErreurMethode(std::string_view nom, const Alo* x) {

@@ -61,6 +61,9 @@ bool AffichageErreurs();
 void BasculerAffichageErreurs();
 
 [[noreturn]] void LeverErreur(std::string message);
+// Goes through the reader's channel while a file is read (which adds the line
+// and a pointer line), else as LeverErreur.
+[[noreturn]] void LeverErreurSignalee(std::string message);
 // `message` + " : " + the text of x; goes through the reader's channel while
 // a file is read.
 [[noreturn]] void LeverErreurAvec(std::string message, const Alo* x);

@@ -188,11 +188,14 @@ int32_t entier::ExpoMax() {
     return puissance == m ? chiffres - 1 : chiffres;
 }
 
-Alo* entier::Operateur() { return valeur < 0 ? sym::moins : Symbole("nat"); }
+Alo* entier::Operateur() {
+    static symbole* const nat = Symbole("nat");
+    return valeur < 0 ? sym::moins : nat;
+}
 
-liste* entier::Arguments() {
-    symbole* cle = Symbole("Arguments");
-    if (Alo* memo = get_prop(this, cle)) return static_cast<liste*>(memo);
+Alo* entier::Arguments() {
+    static symbole* const cle = Symbole("Arguments");
+    if (Alo* memo = get_prop(this, cle)) return memo;
     liste* arguments = nullptr;
     if (valeur < 0) {
         arguments = Liste1(Entier(Magnitude(valeur)));

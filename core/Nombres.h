@@ -31,8 +31,8 @@ public:
     void SetExpoMax(int32_t) override {}
     Alo* Operateur() override;
     void SetOperateur(Alo*) override {}
-    liste* Arguments() override;
-    void SetArguments(liste*) override {}
+    Alo* Arguments() override;
+    void SetArguments(Alo*) override {}
     Alo* OperInfos() override { return nullptr; }
     void SetOperInfos(Alo*) override {}
     long double ValNumReelle() override { return valeur; }

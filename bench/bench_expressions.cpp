@@ -1,0 +1,62 @@
+// Shared expression nodes under load: creating distinct nodes, finding
+// existing ones.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "core/EntreesSorties.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Nombres.h"
+#include "core/Noyau.h"
+#include "expressions/Exps.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+namespace {
+
+constexpr int kNoeuds = 1'000'000;
+
+void ExpressionsPretes() {
+    static const bool pret = [] {
+        InitialiserNoyau();
+        InitialiserExpressions();
+        DefinirOperateur(LireTexte("{[nom plus] [arite n] [priorite 10] [lu \"+\"] [infixe \"+\"] "
+                                   "[type_argument numerique] [type_resultat idem]}"));
+        niveauxCreation = kNiveauxComptes;
+        return true;
+    }();
+    (void)pret;
+}
+
+// x + n for n = 1 … 1,000,000: every node is new.
+void CreerNoeudsDistincts(benchmark::State& etat) {
+    ExpressionsPretes();
+    Alo* x = CreerVariable("x");
+    RendrePermanent(x);
+    for (auto _ : etat) {
+        for (int n = 1; n <= kNoeuds; ++n) benchmark::DoNotOptimize(CreerExp(op::plus, nullptr, Liste2(x, Entier(n))));
+        etat.PauseTiming();
+        LibererTout(kZrefDurable);
+        etat.ResumeTiming();
+    }
+    etat.SetItemsProcessed(etat.iterations() * kNoeuds);
+}
+BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The same node a million times: every creation finds the existing node.
+void RetrouverNoeudsExistants(benchmark::State& etat) {
+    ExpressionsPretes();
+    Alo* x = CreerVariable("x");
+    liste* arguments = Liste2(x, Entier(7));
+    RendrePermanent(arguments);
+    RendrePermanent(CreerExp(op::plus, nullptr, arguments));
+    for (auto _ : etat)
+        for (int n = 0; n < kNoeuds; ++n) benchmark::DoNotOptimize(CreerExp(op::plus, nullptr, arguments));
+    etat.SetItemsProcessed(etat.iterations() * kNoeuds);
+}
+BENCHMARK(RetrouverNoeudsExistants)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorvin

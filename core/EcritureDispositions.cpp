@@ -1,0 +1,187 @@
+// The writer's layouts: value, object, knowledge and indented rules.
+#include "core/Cp1252.h"
+#include "core/EcritureNotation.h"
+#include "core/Listes.h"
+#include "core/NotationJetons.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "core/TexteUtil.h"
+#include "core/atomes.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::string_view kFinDeLigne = "\r\n";
+constexpr std::size_t kColonneCoupure = 81;
+constexpr std::size_t kRetraitRegle = 6;
+
+// Appends notation texts, ending a line just after the first blank outside a
+// string at column 81 or beyond. A doubled quote inside a string counts as one
+// character. A text given to Ajouter never starts or ends inside a string.
+class Decoupeur {
+public:
+    explicit Decoupeur(std::string& sortie) : sortie_(sortie) {}
+
+    void Ajouter(std::string_view texte) {
+        bool dansChaine = false;
+        std::size_t i = 0;
+        while (i < texte.size()) {
+            // The next character that matters: a quote, or a blank outside a string.
+            const std::size_t j = dansChaine ? texte.find('"', i) : texte.find_first_of(" \"", i);
+            const std::size_t fin = j == std::string_view::npos ? texte.size() : j + 1;
+            sortie_.append(texte.substr(i, fin - i));
+            colonne_ += fin - i;
+            i = fin;
+            if (j == std::string_view::npos) break;
+            if (texte[j] == ' ') {
+                if (colonne_ >= kColonneCoupure) FinDeLigne();
+            } else if (dansChaine && i < texte.size() && texte[i] == '"') {
+                sortie_ += texte[i++];
+            } else {
+                dansChaine = !dansChaine;
+            }
+        }
+    }
+    void AjouterValeur(const Alo* x) { Ajouter(Texte(x)); }
+    // Text laid out by its writer: no cut, the column follows its last line.
+    void AjouterTel(std::string_view texte) {
+        sortie_ += texte;
+        const std::size_t saut = texte.rfind('\n');
+        colonne_ = saut == std::string_view::npos ? colonne_ + texte.size() : texte.size() - saut - 1;
+    }
+    void FinDeLigne() {
+        sortie_ += kFinDeLigne;
+        colonne_ = 0;
+    }
+
+private:
+    std::string& sortie_;
+    std::size_t colonne_ = 0;
+};
+
+const objet* ObjetEcrit(const Alo* x) { return ObjetDe(const_cast<Alo*>(x), "EcrireFichier"); }
+
+// The records an object layout writes: those with a value and a name that
+// `garder` keeps.
+template <class Garder>
+void VerifierProprietes(const objet* o, Garder garder) {
+    for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
+        if (r->valeur == nullptr || !garder(r->nom)) continue;
+        VerifierRelisible(r->nom, 2);
+        VerifierRelisible(r->valeur, 2);
+    }
+}
+
+bool EstConnecteur(const Alo* x) {
+    return x == sym::et || x == sym::ou || x == sym::non || x == sym::implique || x == sym::existe;
+}
+
+void AjouterElementRegle(std::string& sortie, const Alo* element, std::size_t profondeur) {
+    sortie += kFinDeLigne;
+    sortie.append(kRetraitRegle * profondeur, ' ');
+    if (!EstListe(element) || !EstConnecteur(Premier(element))) {
+        AjouterTexte(element, guillemets, sortie);
+        return;
+    }
+    sortie += '(';
+    AjouterTexte(Premier(element), guillemets, sortie);
+    for (const liste* c = Reste(element); c != nullptr; c = c->reste)
+        AjouterElementRegle(sortie, c->premier, profondeur + 1);
+    sortie += kFinDeLigne;
+    sortie += "  )";
+}
+
+// "(", each element on its own line at depth 1, then "  )".
+std::string TexteRegle(const Alo* regle) {
+    std::string texte = "(";
+    for (const liste* c = static_cast<const liste*>(regle); c != nullptr; c = c->reste)
+        AjouterElementRegle(texte, c->premier, 1);
+    texte += kFinDeLigne;
+    texte += "  )";
+    return texte;
+}
+
+void AjouterCommentaires(std::string& sortie, const Alo* commentaires) {
+    auto ajouter = [&sortie](const Alo* ligne) {
+        std::string texte;
+        if (ligne != nullptr) ligne->ToStr(0, texte);
+        VerifierCommentaire(texte);
+        sortie += texte;
+        sortie += kFinDeLigne;
+    };
+    if (!EstListe(commentaires)) ajouter(commentaires);
+    for (const liste* c = EstListe(commentaires) ? static_cast<const liste*>(commentaires) : nullptr; c != nullptr;
+         c = c->reste)
+        ajouter(c->premier);
+    sortie += kFinDeLigne;
+}
+
+}  // namespace
+
+void AjouterDispositionValeur(std::string& sortie, const Alo* valeur) {
+    GuillemetsTemporaires quotes;
+    VerifierRelisible(valeur);
+    Decoupeur decoupeur(sortie);
+    decoupeur.AjouterValeur(valeur);
+    decoupeur.FinDeLigne();
+}
+
+void AjouterDispositionObjet(std::string& sortie, const Alo* valeur) {
+    GuillemetsTemporaires quotes;
+    const objet* o = ObjetEcrit(valeur);
+    VerifierProprietes(o, [](const symbole*) { return true; });
+    Decoupeur decoupeur(sortie);
+    bool premier = true;
+    for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
+        if (r->valeur == nullptr) continue;
+        if (!premier) decoupeur.FinDeLigne();
+        decoupeur.Ajouter(premier ? "{[" : " [");
+        premier = false;
+        decoupeur.AjouterValeur(r->nom);
+        decoupeur.Ajouter(" ");
+        decoupeur.AjouterValeur(r->valeur);
+        decoupeur.Ajouter("]");
+    }
+    decoupeur.Ajouter(premier ? "{}" : "}");
+    decoupeur.FinDeLigne();
+}
+
+void AjouterDispositionConnaissances(std::string& sortie, const Alo* valeur, const liste* exclus) {
+    if (!EstObjet(valeur)) {
+        AjouterDispositionValeur(sortie, valeur);
+        return;
+    }
+    GuillemetsTemporaires quotes;
+    const objet* o = ObjetEcrit(valeur);
+    auto enregistrable = [exclus](const symbole* nom) {
+        return get_prop(const_cast<symbole*>(nom), sym::enregistrable) == sym::vrai &&
+               MembrePointeur(nom, const_cast<liste*>(exclus)) == nullptr;
+    };
+    VerifierProprietes(o, enregistrable);
+    std::string texte(kFinDeLigne);
+    if (Alo* commentaires = get_prop(const_cast<Alo*>(valeur), sym::CommentaireAvant))
+        AjouterCommentaires(texte, commentaires);
+    Decoupeur decoupeur(texte);
+    decoupeur.Ajouter("{");
+    bool premier = true;
+    for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
+        if (r->valeur == nullptr || !enregistrable(r->nom)) continue;
+        if (!premier) {
+            decoupeur.FinDeLigne();
+            decoupeur.Ajouter(" ");
+        }
+        premier = false;
+        decoupeur.Ajouter("[");
+        decoupeur.AjouterValeur(r->nom);
+        decoupeur.Ajouter(" ");
+        if ((r->nom == sym::si || r->nom == sym::alors) && EstListe(r->valeur)) decoupeur.AjouterTel(TexteRegle(r->valeur));
+        else decoupeur.AjouterValeur(r->valeur);
+        decoupeur.Ajouter("]");
+    }
+    decoupeur.Ajouter("}");
+    decoupeur.FinDeLigne();
+    sortie += texte;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,71 @@
+// Reading and writing values in the text notation: the entry points.
+//
+// Every data file of the program (operator definitions, knowledge bases,
+// preferences, exercise lists) is a Windows-1252 text in this notation. The
+// reader is described in LecteurNotation.h, the writer's layouts in
+// EcritureNotation.h. File names are Windows-1252 texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvin {
+
+class Alo;
+class liste;
+
+// Reading.
+
+// One value from the string (no line treatment: ";" and control characters
+// are ordinary characters); null for an empty or blank text; what follows the
+// value is ignored. A failure raises erreur_gene with the full message.
+Alo* LireTexte(std::string_view texte);
+// The first value of the file, or null when it holds none.
+Alo* LirePremiereValeur(std::string_view fichier, bool montrer);
+// Every value of the file, in order (a value read as null is a null element).
+liste* LireFichier(std::string_view fichier, bool montrer);
+// Every value of bytes read as the content of the file named `nom`.
+liste* LireContenu(std::string_view contenu, std::string_view nom, bool montrer);
+
+// The text between "<<" and ">>". With the switch off (at start), it is
+// read as the list (DefExpression "text"); with the switch on and an
+// expression reader installed, the value is what that reader answers. The
+// expression layer installs its reader once the operator table is loaded.
+using LecteurExpressions = Alo* (*)(const std::string& texte);
+void InstallerLecteurExpressions(LecteurExpressions lecteur);
+bool LectureExpressions();
+// Sets the switch and answers its previous state.
+bool ChangerLectureExpressions(bool active);
+// Reads an expression text as the current switch says.
+Alo* ValeurExpressionLue(const std::string& texte);
+
+// The interchange flag of the expression reader: on while a file is read
+// and while the text of an expression is read.
+bool ModeEchange();
+
+// Sets the interchange flag for the lifetime of the object, then restores it.
+class ModeEchangeTemporaire {
+public:
+    explicit ModeEchangeTemporaire(bool actif);
+    ~ModeEchangeTemporaire();
+    ModeEchangeTemporaire(const ModeEchangeTemporaire&) = delete;
+    ModeEchangeTemporaire& operator=(const ModeEchangeTemporaire&) = delete;
+
+private:
+    bool avant_;
+};
+
+// Writing: the file is replaced only once everything was written (a
+// temporary file beside it is renamed over it). Answers false on an
+// input/output error, the previous file left intact. A value whose text
+// would not read back as the same value is refused before anything is
+// written: erreur_gene with a clear message.
+
+// The header line (a comment; empty for null), then the value: an object in
+// the object layout, anything else in the value layout.
+bool EcrireFichier(const Alo* entete, const Alo* valeur, std::string_view fichier);
+// Appends one line holding the value's text; a file that does not exist is
+// created with an empty first line and the value layout.
+bool AjouterAuFichier(const Alo* valeur, std::string_view fichier);
+
+}  // namespace quorvin

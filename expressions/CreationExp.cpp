@@ -1,0 +1,200 @@
+// CreerExp: from an operator, its information and its arguments to a shared
+// node, in this order: failure propagation; digit strings and negative
+// numbers; the class by arity; flattening, brackets and shown product signs
+// (skipped for trees holding a cursor); lookup or creation.
+#include <optional>
+
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
+#include "expressions/Exps.h"
+#include "expressions/Marqueurs.h"
+#include "expressions/Operateurs.h"
+#include "expressions/Parenthesage.h"
+#include "expressions/RegistresExp.h"
+#include "expressions/StatutNoeud.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int32_t kChiffresMaximum = 10;
+constexpr int64_t kNombreEcritMaximum = 1000000000;
+
+bool ContientEchec(Alo* arguments) {
+    if (arguments == Echec()) return true;
+    return EstListe(arguments) && MembrePointeur(Echec(), static_cast<liste*>(arguments)) != nullptr;
+}
+
+// A digit atom, or the whole number 0 to 9 that stands for one.
+bool EstUnChiffre(Alo* x) {
+    return EstChiffre(x) || (EstEntier(x) && ValeurEntiere(x) >= 0 && ValeurEntiere(x) <= 9);
+}
+
+int32_t ValeurChiffre(Alo* x) { return EstEntier(x) ? ValeurEntiere(x) : ValeurEntiere(x->Arguments()); }
+
+// A list of digits, the first and last possibly wrapped in markers, that
+// spells a written whole number: that number, wrapped back in the markers.
+std::optional<Alo*> NombreEcrit(liste* chiffres) {
+    const int32_t n = Longueur(chiffres);
+    if (n == 0 || n > kChiffresMaximum) return std::nullopt;
+    int64_t valeur = 0;
+    int32_t i = 0;
+    for (const liste* c = chiffres; c != nullptr; c = c->reste, ++i) {
+        Alo* chiffre = c->premier;
+        if ((i == 0 || i == n - 1) && EstMarqueur(chiffre)) chiffre = SousMarqueurs(chiffre);
+        if (!EstUnChiffre(chiffre)) return std::nullopt;
+        if (i == 0 && n > 1 && ValeurChiffre(chiffre) == 0) return std::nullopt;
+        valeur = valeur * 10 + ValeurChiffre(chiffre);
+    }
+    if (valeur > kNombreEcritMaximum) return std::nullopt;
+    Alo* nombre = Entier(valeur);
+    nombre = RemettreMarqueurs(chiffres->premier, nombre);
+    if (n > 1) nombre = RemettreMarqueurs(Dernier(chiffres), nombre);
+    return nombre;
+}
+
+// The opposite of a positive number or digit, as a negative whole number.
+std::optional<Alo*> NombreNegatif(liste* arguments) {
+    Alo* argument = Premier(arguments);
+    Alo* x = SousMarqueurs(argument);
+    int32_t valeur = 0;
+    if (EstEntier(x)) valeur = ValeurEntiere(x);
+    else if (EstChiffre(x)) valeur = ValeurChiffre(x);
+    if (valeur <= 0) return std::nullopt;
+    return RemettreMarqueurs(argument, Entier(-static_cast<int64_t>(valeur)));
+}
+
+liste* ChiffresEnEntiers(liste* arguments) {
+    bool chiffre = false;
+    for (const liste* c = arguments; c != nullptr && !chiffre; c = c->reste) chiffre = EstChiffre(c->premier);
+    if (!chiffre) return arguments;
+    ConstructeurListe resultat;
+    for (const liste* c = arguments; c != nullptr; c = c->reste)
+        resultat.Ajouter(EstChiffre(c->premier) ? c->premier->Arguments() : c->premier);
+    return resultat.Resultat();
+}
+
+bool EstNonUnique(Alo* operateur) { return Resume(operateur).nonUnique; }
+
+// Arguments of the same operator give their own arguments in their place; a
+// selection around such an argument goes to each lifted one.
+bool APlatir(Alo* operateur, Alo* argument) {
+    if (EstExpression(argument) && argument->Operateur() == op::selection) argument = Premier(argument->Arguments());
+    const ExpNonEnt* e = CommeExp(argument);
+    return e != nullptr && e->FOperateur == operateur && e->Classe() != ClasseExp::zeroaire;
+}
+
+liste* Aplatir(Alo* operateur, liste* arguments) {
+    bool aPlatir = false;
+    for (const liste* c = arguments; c != nullptr && !aPlatir; c = c->reste) aPlatir = APlatir(operateur, c->premier);
+    if (!aPlatir) return arguments;
+    ConstructeurListe resultat;
+    for (const liste* c = arguments; c != nullptr; c = c->reste) {
+        Alo* argument = c->premier;
+        if (!APlatir(operateur, argument)) {
+            resultat.Ajouter(argument);
+            continue;
+        }
+        const bool selectionne = argument->Operateur() == op::selection;
+        const ExpNonEnt* e = CommeExp(selectionne ? Premier(argument->Arguments()) : argument);
+        for (Alo* a = e->FArguments; EstListe(a); a = Reste(a))
+            resultat.Ajouter(selectionne ? CreerExpCurseur(op::selection, argument->OperInfos(), Liste1(Premier(a)))
+                                         : Premier(a));
+    }
+    return resultat.Resultat();
+}
+
+// A digit string holding something else becomes a product: runs of digits
+// spell their numbers, the factors of a product argument are spliced in.
+Alo* NatEnProduit(liste* arguments, Alo* infos) {
+    ConstructeurListe facteurs;
+    ConstructeurListe chiffres;
+    const auto finirNombre = [&] {
+        if (chiffres.Resultat() == nullptr) return;
+        facteurs.Ajouter(CreerExp(op::nat, nullptr, chiffres.Resultat()));
+        chiffres = ConstructeurListe();
+    };
+    for (const liste* c = arguments; c != nullptr; c = c->reste) {
+        Alo* x = c->premier;
+        if (EstUnChiffre(x)) {
+            chiffres.Ajouter(Chiffre(ValeurChiffre(x)));
+            continue;
+        }
+        finirNombre();
+        if (EstExpression(x) && x->Operateur() == op::multiplier)
+            for (Alo* f = x->Arguments(); EstListe(f); f = Reste(f)) facteurs.Ajouter(Premier(f));
+        else
+            facteurs.Ajouter(x);
+    }
+    finirNombre();
+    return CreerExp(op::multiplier, infos, facteurs.Resultat());
+}
+
+bool ToutNaturelsEcrits(const liste* arguments) {
+    for (; arguments != nullptr; arguments = arguments->reste)
+        if (!EstNaturelEcrit(arguments->premier)) return false;
+    return true;
+}
+
+int16_t HcodeAtome(Alo* valeur) {
+    if (EstEntier(valeur)) return valeur->Hcode();
+    int32_t h = 0;
+    for (char c : TexteAtome(valeur)) h = (h + static_cast<unsigned char>(c)) % 721;
+    return static_cast<int16_t>(h);
+}
+
+Alo* Trouver(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments, int16_t hcode) {
+    const CleNoeud cle{classe, operateur, infos, arguments, HacherCle(classe, operateur, infos, arguments)};
+    const bool partage = !EstNonUnique(operateur);
+    if (partage)
+        if (ExpNonEnt* existant = ChercherNoeud(cle)) return existant;
+    ExpNonEnt* n = NouveauNoeud(cle, hcode);
+    Retenir(infos, n);
+    Retenir(arguments, n);
+    InitialiserNoeud(n);
+    EnregistrerNoeud(n, partage);
+    return n;
+}
+
+Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
+    if (ContientEchec(arguments)) return Echec();
+    const int32_t arite = Arite(operateur);
+    if (arite == 0) return Trouver(ClasseExp::zeroaire, operateur, infos, arguments, HcodeAtome(arguments));
+
+    auto* args = EnListe(arguments, "CreerExp");
+    if (operateur == op::nat)
+        if (auto nombre = NombreEcrit(args)) return *nombre;
+    if (operateur == op::moins)
+        if (auto negatif = NombreNegatif(args)) return *negatif;
+    args = ChiffresEnEntiers(args);
+    ClasseExp classe = ClasseExp::naire;
+    if (arite == 1) classe = ClasseExp::unaire;
+    else if (arite == 2) classe = ClasseExp::binaire;
+    else if (args != nullptr && args->reste == nullptr && !EstBloc(operateur)) return args->premier;
+
+    if (normaliser) {
+        if (arite == kAriteN && operateur != op::essais && !EstNonUnique(operateur)) args = Aplatir(operateur, args);
+        if (operateur == op::nat && !ToutNaturelsEcrits(args)) return NatEnProduit(args, infos);
+        args = ParentheserArguments(operateur, args);
+        if (operateur == op::multiplier) infos = SignesAffiches(args, infos);
+    }
+    return Trouver(classe, operateur, infos, args, HcodeDe(args));
+}
+
+}  // namespace
+
+Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments) { return Creer(operateur, infos, arguments, true); }
+
+Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
+    return Creer(operateur, infos, arguments, false);
+}
+
+Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
+    return Trouver(ClasseExp::zeroaire, sorte, nullptr, nom, static_cast<int16_t>(hcode));
+}
+
+}  // namespace quorvin

@@ -1,0 +1,226 @@
+#include "expressions/Exps.h"
+
+#include <array>
+
+#include "core/Base.h"
+#include "core/Cp1252.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
+#include "expressions/ImprimeurExp.h"
+#include "expressions/Marqueurs.h"
+#include "expressions/Operateurs.h"
+#include "expressions/OrdreExp.h"
+#include "expressions/SymbolesExpressions.h"
+#include "expressions/Types.h"
+
+namespace quorvin {
+
+namespace {
+
+std::array<Alo*, 10> chiffres{};
+Alo* echec = nullptr;
+
+}  // namespace
+
+// Values kept as properties.
+
+long double ExpNonEnt::ValNumReelle() {
+    Alo* v = get_prop(this, exs::valNumReelle);
+    return v != nullptr ? ValeurDecimale(v) : kReelNonEvalue;
+}
+
+void ExpNonEnt::SetValNumReelle(long double v) { put_prop(this, Decimal(v), exs::valNumReelle); }
+
+int32_t ExpNonEnt::ValNumInteger() {
+    Alo* v = get_prop(this, exs::ValNumInteger);
+    if (EstEntier(v)) return ValeurEntiere(v);
+    // The sentinels lie beyond whole numbers: they are kept as decimals.
+    return EstDecimal(v) ? static_cast<int32_t>(ValeurDecimale(v)) : kEntierIndefini;
+}
+
+void ExpNonEnt::SetValNumInteger(int32_t v) {
+    Alo* valeur = v > -kLimiteEntiers && v < kLimiteEntiers ? Entier(v) : Decimal(v);
+    put_prop(this, valeur, exs::ValNumInteger);
+}
+
+Alo* ExpNonEnt::TypeValeur() { return get_prop(this, exs::TypeValeur); }
+void ExpNonEnt::SetTypeValeur(Alo* t) { put_prop(this, t, exs::TypeValeur); }
+Alo* ExpNonEnt::Variable() { return get_prop(this, exs::Variable); }
+void ExpNonEnt::SetVariable(Alo* v) { put_prop(this, v, exs::Variable); }
+liste* ExpNonEnt::Variables() { return static_cast<liste*>(get_prop(this, exs::Variables)); }
+void ExpNonEnt::SetVariables(liste* l) { put_prop(this, l, exs::Variables); }
+Alo* ExpNonEnt::Statut() { return get_prop(this, sym::statut); }
+
+void ExpNonEnt::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
+    ImprimerPourNotation(const_cast<ExpNonEnt*>(this), guillemetsTexte != 0, texte);
+}
+
+void ExpNonEnt::TextePrefixe(std::string& texte) const { texte += TexteOperateur(FOperateur, sym::prefixe); }
+void ExpNonEnt::TexteInfixe(std::string& texte) const { texte += TexteOperateur(FOperateur, sym::infixe); }
+void ExpNonEnt::TextePostfixe(std::string& texte) const { texte += TexteOperateur(FOperateur, sym::postfixe); }
+
+void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
+    AloAvecPropEtRef::EmpilerContenu(pile);
+    pile.push_back(FOperInfos);
+    pile.push_back(FArguments);
+}
+
+Alo* ExpNonEnt::Instancier(Alo* liaisons) {
+    if (EstAtomeVariable(this)) {
+        const std::string cle = EnMinuscules(TexteAtome(FArguments));
+        for (Alo* l = liaisons; EstListe(l); l = Reste(l)) {
+            Alo* paire = Premier(l);
+            if (Second(paire) != nullptr && EnMinuscules(TexteOuVide(Premier(paire))) == cle) return Second(paire);
+        }
+        return this;
+    }
+    if (Classe() == ClasseExp::zeroaire) return this;
+    ConstructeurListe arguments;
+    bool change = false;
+    for (Alo* a = FArguments; EstListe(a); a = Reste(a)) {
+        Alo* argument = Premier(a);
+        Alo* instance = argument != nullptr ? argument->Instancier(liaisons) : nullptr;
+        change = change || instance != argument;
+        arguments.Ajouter(instance);
+    }
+    return change ? CreerExp(FOperateur, FOperInfos, arguments.Resultat()) : this;
+}
+
+// Slots of the algebra.
+
+Alo* ExpNonEnt::calculDegreFormelFrac() { LeverErreurAvec("calculDegreFormelFrac", this); }
+Alo* ExpNonEnt::calculDegreFactorisation() { LeverErreurAvec("calculDegreFactorisation", this); }
+Alo* ExpNonEnt::calculAntiDegreFactorisationPoly() { LeverErreurAvec("calculAntiDegreFactorisationPoly", this); }
+int32_t ExpNonEnt::IndicateurRelation1() { return kEntierIndefini; }
+int32_t ExpNonEnt::IndicateurRelation2() { return kEntierIndefini; }
+int32_t ExpNonEnt::IndicateurRelation3() { return kEntierIndefini; }
+int32_t ExpNonEnt::IndicateurRelation4() { return kEntierIndefini; }
+Alo* ExpNonEnt::CalculCoefficientsPolyMonoVar() { LeverErreurAvec("CalculCoefficientsPolyMonoVar", this); }
+Alo* ExpNonEnt::CalculPolyMultiVarApprox() { LeverErreurAvec("CalculPolyMultiVarApprox", this); }
+Alo* ExpNonEnt::CalculFacteurs() { LeverErreurAvec("CalculFacteurs", this); }
+Alo* ExpNonEnt::CalculCoFacteur(Alo*) { LeverErreurAvec("CalculCoFacteur", this); }
+void ExpNonEnt::CalculExpoMinMax() { LeverErreurAvec("CalculExpoMinMax", this); }
+
+// Atoms.
+
+Alo* Chiffre(int chiffre) {
+    if (chiffre < 0 || chiffre > 9) LeverErreur("charToChif, mauvais argument : " + std::to_string(chiffre));
+    return chiffres[static_cast<std::size_t>(chiffre)];
+}
+
+Alo* charToChif(char c) {
+    if (c < '0' || c > '9') LeverErreur(std::string("charToChif, mauvais argument : ") + c);
+    return Chiffre(c - '0');
+}
+
+Alo* CreerVariable(std::string_view nom) { return CreerExp(op::var, nullptr, Symbole(nom)); }
+
+Alo* TexteAlgebrique(std::string_view texte) { return CreerExp(op::TexteAlg, nullptr, Chaine(texte)); }
+
+Alo* Booleen(Alo* valeur) { return CreerExp(op::bool_, nullptr, valeur); }
+
+Alo* Echec() { return echec; }
+
+int16_t HcodeDe(Alo* x) {
+    if (EstExpression(x)) return x->Hcode();
+    if (!EstListeOuVide(x)) LeverErreurAvec("HcodeDe, l'argument n'est ni une Expr, ni une liste", x);
+    int32_t h = 0;
+    for (; x != nullptr; x = Reste(x)) h = (h + HcodeDe(Premier(x))) % 721;
+    return static_cast<int16_t>(h);
+}
+
+// Rewriting.
+
+namespace {
+
+// The node rebuilt from its transformed arguments; without normalisation,
+// brackets are not put back.
+template <class Transformer>
+Alo* Reconstruire(Alo* e, Transformer transformer, bool normaliser = true) {
+    ExpNonEnt* n = CommeExp(e);
+    if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
+    ConstructeurListe arguments;
+    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) arguments.Ajouter(transformer(Premier(a)));
+    return normaliser ? CreerExp(n->FOperateur, n->FOperInfos, arguments.Resultat())
+                      : CreerExpCurseur(n->FOperateur, n->FOperInfos, arguments.Resultat());
+}
+
+}  // namespace
+
+Alo* EvalExp(Alo* e) {
+    if (!EstExpression(e)) LeverErreurAvec("EvalExp, ee n'est pas une Expr", e);
+    Alo* reconstruit = Reconstruire(e, EvalExp);
+    Alo* operateur = reconstruit->Operateur();
+    if (get_prop(operateur, sym::ACalculer) == nullptr) return reconstruit;
+    const FonctionPredefinie fonction = FonctionDe(operateur);
+    if (fonction == nullptr) LeverErreurAvec(std::string("opérateur à évaluer sans fonction associée"_cp), operateur);
+    return fonction(EstListe(reconstruit->Arguments()) ? static_cast<liste*>(reconstruit->Arguments()) : nullptr);
+}
+
+Alo* SansMarqueurs(Alo* e) {
+    Alo* x = SousMarqueurs(e);
+    while (EstExpression(x) && x->Operateur() == op::parenthese) x = SousMarqueurs(Premier(x->Arguments()));
+    return Reconstruire(x, SansMarqueurs, false);
+}
+
+Alo* CopieNonUnique(Alo* e) {
+    ExpNonEnt* n = CommeExp(e);
+    if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
+    Alo* copie = Reconstruire(e, CopieNonUnique);
+    if (get_prop(n->FOperateur, sym::nonUnique) == nullptr) return copie;
+    if (copie == e) {
+        ConstructeurListe arguments;
+        for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) arguments.Ajouter(Premier(a));
+        copie = CreerExp(n->FOperateur, n->FOperInfos, arguments.Resultat());
+    }
+    if (n->FOperateur == op::donne) put_prop(copie, get_prop(n, sym::numeroEtape), sym::numeroEtape);
+    return copie;
+}
+
+// Set-up.
+
+namespace {
+
+const Alo* AtomeDeFeuille(const Alo* x) {
+    auto* n = static_cast<const ExpNonEnt*>(x);
+    return n->Classe() == ClasseExp::zeroaire ? n->FArguments : x;
+}
+
+bool NomDeVariable(const Alo* x, std::string& nom) {
+    if (!EstAtomeVariable(x)) return false;
+    nom = TexteAtome(static_cast<const ExpNonEnt*>(x)->FArguments);
+    return true;
+}
+
+int64_t CompteurNoeuds(int classe) { return NombreNoeuds(static_cast<ClasseExp>(classe)); }
+
+}  // namespace
+
+void InitialiserExpressions() {
+    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    InternerSymbolesExpressions();
+    InstallerOrdreExpressions({AtomeDeFeuille, InfExpressions});
+    InstallerNomDeVariable(NomDeVariable);
+    InstallerFeuilleChiffre(Chiffre);
+    InstallerPartExpressions({LibererExpressions, CompteurNoeuds, nullptr});
+    DefinirHierarchieValeurs();
+    DefinirOperateursAtomiques();
+    for (int i = 0; i < 10; ++i) chiffres[static_cast<std::size_t>(i)] = CreerExp(op::chiffre, nullptr, Entier(i));
+    echec = Booleen(sym::erreur);
+    echec->SetValNumInteger(kLimiteEntiers);
+    InstallerValeurErreur(echec);
+    for (std::string_view nom : {"?"_cp, "£"_cp, "@"_cp}) {
+        Alo* variable = CreerVariable(nom);
+        if (nom != "@") put_prop(variable, sym::vrai, sym::inacheve);
+    }
+    for (int i = 0; i < 10; ++i) put_prop(Entier(i), Chaine(std::to_string(i)), sym::prefixe);
+    Booleen(sym::vrai);
+    Booleen(sym::faux);
+    DefinirOperateursParentheses();
+}
+
+}  // namespace quorvin

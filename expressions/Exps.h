@@ -1,0 +1,150 @@
+// Expression nodes: immutable, shared trees.
+//
+// Design note
+// -----------
+// A node has an operator (a symbol described in the operator table), its
+// operator information, and its arguments: an atomic value for `Exp0aire`
+// (a digit, a boolean, a variable name, a text), else the list of argument
+// expressions. Whole numbers (`entier`) stand as leaves wherever an
+// expression is expected.
+//
+// Nodes are hash-consed: `CreerExp` answers the existing node when one of the
+// same class has the same operator, operator information and arguments, so
+// equal expressions are one node and everything memoised on a node (in its
+// property list) is computed once. The registries index nodes by a 64-bit
+// hash of (class, operator, information, argument identities); the 721-value
+// hash code of the data model (`Hcode`) is kept on each node as well.
+//
+// Levels: a new node takes the creation level, and raises its operator
+// information and arguments to its own level; the expression purge sweeps
+// every node at or below the purge threshold out of the registries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Alos.h"
+
+namespace quorvin {
+
+class liste;
+class symbole;
+
+// Integer-value sentinels of numeric evaluation.
+inline constexpr int32_t kEntierIndefini = 2147483643;
+inline constexpr int32_t kEntierDebordement = 2147483644;
+inline constexpr int32_t kEntierNonEntier = 2147483645;
+inline constexpr long double kReelNonEvalue = 1.0555E+4932L;
+inline constexpr long double kReelImpossible = 1.0444E+4932L;
+
+// The class of a node, in the order of the memory counters E0, E1, E2, En.
+enum class ClasseExp : uint8_t { zeroaire, unaire, binaire, naire };
+
+class ExpNonEnt : public AloAvecPropEtRef {
+public:
+    Alo* FOperateur = nullptr;
+    Alo* FOperInfos = nullptr;
+    Alo* FArguments = nullptr;
+    int16_t FExpoMin = 0;
+    int16_t FExpoMax = 0;
+
+    virtual ClasseExp Classe() const = 0;
+
+    void ToStr(uint8_t guillemets, std::string& texte) const override;
+    Alo* Instancier(Alo* liaisons) override;
+    int32_t ExpoMin() override { return FExpoMin; }
+    void SetExpoMin(int32_t e) override { FExpoMin = static_cast<int16_t>(e); }
+    int32_t ExpoMax() override { return FExpoMax; }
+    void SetExpoMax(int32_t e) override { FExpoMax = static_cast<int16_t>(e); }
+    Alo* Operateur() override { return FOperateur; }
+    void SetOperateur(Alo* o) override { FOperateur = o; }
+    Alo* Arguments() override { return FArguments; }
+    void SetArguments(Alo* a) override { FArguments = a; }
+    Alo* OperInfos() override { return FOperInfos; }
+    void SetOperInfos(Alo* o) override { FOperInfos = o; }
+    long double ValNumReelle() override;
+    void SetValNumReelle(long double v) override;
+    int32_t ValNumInteger() override;
+    void SetValNumInteger(int32_t v) override;
+    Alo* TypeValeur() override;
+    void SetTypeValeur(Alo* t) override;
+    Alo* Variable() override;
+    void SetVariable(Alo* v) override;
+    liste* Variables() override;
+    void SetVariables(liste* l) override;
+    void TextePrefixe(std::string& texte) const override;
+    void TexteInfixe(std::string& texte) const override;
+    void TextePostfixe(std::string& texte) const override;
+    Alo* Statut() override;
+    void EmpilerContenu(std::vector<Alo*>& pile) const override;
+
+    // Slots of the algebra, answered by the classes that know them; by
+    // default they raise their own name.
+    virtual Alo* calculDegreFormelFrac();
+    virtual Alo* calculDegreFactorisation();
+    virtual Alo* calculAntiDegreFactorisationPoly();
+    virtual int32_t IndicateurRelation1();
+    virtual int32_t IndicateurRelation2();
+    virtual int32_t IndicateurRelation3();
+    virtual int32_t IndicateurRelation4();
+    virtual Alo* CalculCoefficientsPolyMonoVar();
+    virtual Alo* CalculPolyMultiVarApprox();
+    virtual Alo* CalculFacteurs();
+    virtual Alo* CalculCoFacteur(Alo* facteur);
+    virtual void CalculExpoMinMax();
+
+    // The registry's hash of the node.
+    uint64_t Hachage() const { return hachage_; }
+    void SetHachage(uint64_t h) { hachage_ = h; }
+
+protected:
+    explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
+
+private:
+    uint64_t hachage_ = 0;
+};
+
+inline ExpNonEnt* CommeExp(Alo* x) {
+    return x != nullptr && x->genre() == Genre::expression ? static_cast<ExpNonEnt*>(x) : nullptr;
+}
+
+// The generic constructor: a node, a whole number or the failure value.
+Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments);
+// The same without the normalisations (flattening, brackets, shown signs),
+// for trees that hold a cursor marker.
+Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments);
+// The atomic expression of a named constant, with its own hash code.
+Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode);
+
+// Atoms.
+Alo* Chiffre(int chiffre);
+Alo* charToChif(char c);
+Alo* CreerVariable(std::string_view nom);
+Alo* TexteAlgebrique(std::string_view texte);
+Alo* Booleen(Alo* valeur);
+// The failure value: the boolean atom whose value is `erreur`.
+Alo* Echec();
+
+// The 721-value hash code of a node, a whole number or a list of them.
+int16_t HcodeDe(Alo* x);
+
+// Every operator with the property ACalculer replaced by the result of the
+// function attached to it.
+Alo* EvalExp(Alo* e);
+// A copy without `parenthese`, `curseur` and `selection` nodes.
+Alo* SansMarqueurs(Alo* e);
+// Rebuilds every node of a `nonUnique` operator.
+Alo* CopieNonUnique(Alo* e);
+
+// Live nodes of a class, for the memory report.
+int64_t NombreNoeuds(ClasseExp classe);
+// The expression purge: sweeps every node at or below the level.
+void LibererExpressions(int16_t seuil);
+
+// Sets up the expression layer in the start-up order: its symbols, the value
+// hierarchy, the atomic kinds, the digit and boolean atoms, the variables
+// ?, £ and @, the brackets; and its hooks into the core.
+void InitialiserExpressions();
+
+}  // namespace quorvin

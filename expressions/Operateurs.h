@@ -1,0 +1,64 @@
+// Operator descriptions.
+//
+// An operator is a symbol whose property list is its description, a frame
+// object: arity, priority, reading and display texts, value types, layout.
+// A few are built into the program; the others come from the operator file
+// read at start-up. Nothing about a particular operator's texts or layout is
+// fixed in the program: everything reads the descriptions.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Alos.h"
+
+namespace quorvin {
+
+class symbole;
+
+// The arity of an n-ary operator.
+inline constexpr int32_t kAriteN = 99;
+
+// Validates a description, installs it on its `nom` symbol and appends the
+// symbol to the operator table. Raises "### Opérateur mal défini : …".
+symbole* DefinirOperateur(Alo* description);
+// The built-in atomic kinds (chiffre, bool, var, TexteAlg).
+void DefinirOperateursAtomiques();
+// The built-in brackets (marqueDebut, parenthese, accolade, crochet).
+void DefinirOperateursParentheses();
+// Reads the operator file: hierarchies and operator descriptions in order.
+// Any failure stops the loading and raises erreur_gene whose text begins
+// with the language text of "Erreur_fichier".
+void ChargerOperateurs(std::string_view chemin);
+
+// Every defined operator, in definition order.
+const std::vector<symbole*>& TableOperateurs();
+
+// What the node constructor and the printer read of an operator, kept once
+// per operator (rebuilt after each definition).
+struct ResumeOperateur {
+    int32_t arite = kAriteN;
+    int32_t priorite = 0;
+    Alo* positionnement = nullptr;
+    bool bloc = false;
+    Alo* absorption = nullptr;
+    bool blocSansBord = false;
+    bool nonUnique = false;
+};
+const ResumeOperateur& Resume(Alo* operateur);
+
+// The accessors accept an operator or an expression (whose operator is read,
+// through a cursor marker to the marked sub-expression).
+Alo* OperateurDe(Alo* x);
+int32_t Arite(Alo* x);
+int32_t Priorite(Alo* x);
+Alo* Positionnement(Alo* x);
+bool EstBloc(Alo* x);
+Alo* AbsorptionBloc(Alo* x);
+// 100 for brackets and blocks without absorption, else the priority.
+int32_t PrioriteParenthesage(Alo* x);
+// The description field `champ` of the operator of x.
+Alo* ChampOperateur(Alo* x, symbole* champ);
+
+}  // namespace quorvin

@@ -1,0 +1,70 @@
+#include "expressions/OrdreExp.h"
+
+#include <numeric>
+#include <optional>
+
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "expressions/Exps.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+
+namespace {
+
+struct Fraction {
+    int64_t p;
+    int64_t q;
+};
+
+// A quotient of two whole numbers in lowest terms with a denominator above 1.
+std::optional<Fraction> FractionCanonique(Alo* x) {
+    if (!EstExpression(x) || (x->Operateur() != op::diviser && x->Operateur() != op::deuxpoints)) return std::nullopt;
+    Alo* p = Premier(x->Arguments());
+    Alo* q = Second(x->Arguments());
+    if (!EstEntier(p) || !EstEntier(q) || ValeurEntiere(q) <= 1) return std::nullopt;
+    if (std::gcd(ValeurEntiere(p), ValeurEntiere(q)) != 1) return std::nullopt;
+    return Fraction{ValeurEntiere(p), ValeurEntiere(q)};
+}
+
+// The polynomial degree used by the order: the numerator's degree when the
+// denominator's is 0, none otherwise. Composite nodes know their degrees
+// once the polynomial algebra answers them; until then they have none.
+std::optional<int32_t> Degre(Alo* x) {
+    ExpNonEnt* n = CommeExp(x);
+    if (n == nullptr) return 0;
+    if (n->Classe() != ClasseExp::zeroaire) return std::nullopt;
+    Alo* degres = n->calculDegreFormelFrac();
+    if (!EstEntier(Premier(degres)) || Second(degres) != Entier(0)) return std::nullopt;
+    return ValeurEntiere(Premier(degres));
+}
+
+}  // namespace
+
+bool InfExpressions(const Alo* ca, const Alo* cb) {
+    Alo* a = const_cast<Alo*>(ca);
+    Alo* b = const_cast<Alo*>(cb);
+    const int32_t ea = a->ValNumInteger();
+    const int32_t eb = b->ValNumInteger();
+    if (ea < kEntierIndefini && eb < kEntierIndefini) return ea < eb;
+    const auto fa = FractionCanonique(a);
+    const auto fb = FractionCanonique(b);
+    if (fa && fb) return fa->p * fb->q < fb->p * fa->q;
+    const bool variablesA = a->Variable() != nullptr;
+    const bool variablesB = b->Variable() != nullptr;
+    if (!variablesA && !variablesB) return a->ValNumReelle() < b->ValNumReelle();
+    if (variablesA != variablesB) return !variablesA;
+    const auto da = Degre(a);
+    const auto db = Degre(b);
+    if (da != db) {
+        if (!da || !db) return da.has_value();
+        return *da < *db;
+    }
+    if (a->Operateur() == b->Operateur()) {
+        if (!EstListe(a->Arguments()) || !EstListe(b->Arguments())) return Inf(a->Arguments(), b->Arguments());
+        return a->Arguments()->inf1(*b->Arguments());
+    }
+    return Inf(a->Operateur(), b->Operateur());
+}
+
+}  // namespace quorvin

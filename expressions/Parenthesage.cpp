@@ -1,0 +1,161 @@
+#include "expressions/Parenthesage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
+#include "expressions/Exps.h"
+#include "expressions/Marqueurs.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+
+namespace {
+
+bool EstAtome(Alo* x) {
+    const ExpNonEnt* e = CommeExp(x);
+    return EstEntier(x) || (e != nullptr && e->Classe() == ClasseExp::zeroaire);
+}
+
+bool EstPositionne(Alo* x, symbole* sorte) { return Positionnement(x) == sorte; }
+
+// The smallest priority met anywhere in the tree, brackets counting 0.
+int32_t PlusFaiblePriorite(Alo* x) {
+    int32_t plusFaible = 30;
+    std::vector<Alo*> pile{x};
+    while (!pile.empty()) {
+        Alo* v = pile.back();
+        pile.pop_back();
+        const ExpNonEnt* e = CommeExp(v);
+        if (e == nullptr || e->Classe() == ClasseExp::zeroaire) continue;
+        plusFaible = std::min(plusFaible, e->FOperateur == op::parenthese ? 0 : Priorite(v));
+        for (Alo* a = e->FArguments; EstListe(a); a = Reste(a)) pile.push_back(Premier(a));
+    }
+    return plusFaible;
+}
+
+bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* suivant) {
+    Alo* x = SousMarqueurs(argument);
+    Alo* opX = OperateurDe(x);
+    if (operateur == op::ouvrante || operateur == op::fermante) return false;
+    const ResumeOperateur& rOp = Resume(operateur);
+    const ResumeOperateur& rX = Resume(opX);
+    if (operateur == op::puissance && rX.blocSansBord) return true;
+    if ((rX.bloc && rX.absorption == nullptr) || rX.positionnement == sym::encadrant) return false;
+    if (rOp.bloc) {
+        const bool absorbe = (precedent == nullptr && rOp.absorption == sym::gauche) ||
+                             (suivant == nullptr && rOp.absorption == sym::droite);
+        if (!absorbe) return false;
+    } else if (rOp.positionnement == sym::encadrant) {
+        return false;
+    }
+    const int32_t p = rOp.priorite;
+    const int32_t q = rX.priorite;
+    const int32_t m = Priorite(op::multiplier);
+    if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && EstAtome(DernierAffiche(x)) &&
+        EstAtome(PremierAffiche(suivant)))
+        return true;
+    if (opX == op::multiplier && p == m + 1) {
+        for (Alo* f = x->Arguments(); EstListe(f); f = Reste(f))
+            if (PlusFaiblePriorite(Premier(f)) <= m + 1) return true;
+        return false;
+    }
+    if (operateur == op::moins || opX == op::moins) return p >= q;
+    if (rOp.positionnement == sym::prefixe) return rX.positionnement != sym::prefixe && p >= q;
+    if (rOp.positionnement == sym::postfixe) return rX.positionnement != sym::postfixe && p >= q;
+    if (rOp.positionnement == sym::infixe) {
+        if ((rX.positionnement == sym::postfixe && precedent == nullptr) ||
+            (rX.positionnement == sym::prefixe && suivant == nullptr))
+            return false;
+        return q < p;
+    }
+    return false;
+}
+
+bool EstOperateurQuotient(Alo* x) { return x == op::diviser || x == op::deuxpoints; }
+
+}  // namespace
+
+Alo* PremierAffiche(Alo* x) {
+    for (;;) {
+        x = SousMarqueurs(x);
+        if (EstEntier(x) && ValeurEntiere(x) < 0) return op::moins;
+        if (x == nullptr || EstAtome(x) || !EstExpression(x)) return x;
+        Alo* operateur = x->Operateur();
+        if (EstPositionne(x, sym::prefixe) || EstPositionne(x, sym::encadrant) ||
+            (EstBloc(x) && AbsorptionBloc(x) != sym::gauche))
+            return operateur;
+        x = Premier(x->Arguments());
+    }
+}
+
+Alo* DernierAffiche(Alo* x) {
+    for (;;) {
+        x = SousMarqueurs(x);
+        if (x == nullptr || EstAtome(x) || !EstExpression(x)) return x;
+        Alo* operateur = x->Operateur();
+        if (EstPositionne(x, sym::postfixe) || EstPositionne(x, sym::encadrant) ||
+            (EstBloc(x) && AbsorptionBloc(x) != sym::droite))
+            return operateur;
+        x = Dernier(static_cast<liste*>(x->Arguments()));
+    }
+}
+
+bool EstNaturelEcrit(Alo* x) {
+    if (EstEntier(x)) return ValeurEntiere(x) >= 0;
+    const ExpNonEnt* e = CommeExp(x);
+    return e != nullptr && (EstChiffre(x) || e->FOperateur == op::nat);
+}
+
+liste* ParentheserArguments(Alo* operateur, liste* arguments) {
+    std::vector<bool> entre;
+    bool aucune = true;
+    Alo* precedent = nullptr;
+    for (const liste* c = arguments; c != nullptr; c = c->reste) {
+        Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
+        entre.push_back(ABesoinDeParentheses(operateur, c->premier, precedent, suivant));
+        aucune = aucune && !entre.back();
+        precedent = c->premier;
+    }
+    if (aucune) return arguments;
+    ConstructeurListe resultat;
+    std::size_t i = 0;
+    for (const liste* c = arguments; c != nullptr; c = c->reste, ++i)
+        resultat.Ajouter(entre[i] ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
+    return resultat.Resultat();
+}
+
+liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
+    std::vector<int32_t> numeros;
+    for (Alo* n = infosCreateur; EstListe(n); n = Reste(n))
+        if (EstEntier(Premier(n))) numeros.push_back(ValeurEntiere(Premier(n)));
+    Alo* precedent = nullptr;
+    int32_t i = 0;
+    for (const liste* c = facteurs; c != nullptr; c = c->reste, ++i) {
+        Alo* facteur = c->premier;
+        const bool curseurEntre =
+            SorteCurseur(precedent) == sym::derriere || SorteCurseur(facteur) == sym::devant;
+        Alo* premier = PremierAffiche(facteur);
+        bool signe = false;
+        if (curseurEntre) {
+            signe = i > 0 && EstNaturelEcrit(DernierAffiche(precedent)) && EstNaturelEcrit(premier);
+        } else {
+            signe = EstNaturelEcrit(premier) || EstOperateurQuotient(premier) ||
+                    EstOperateurQuotient(OperateurDe(SousMarqueurs(facteur)));
+        }
+        if (signe) numeros.push_back(i);
+        precedent = facteur;
+    }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    ConstructeurListe liste;
+    for (int32_t n : numeros) liste.Ajouter(Entier(n));
+    return liste.Resultat();
+}
+
+}  // namespace quorvin

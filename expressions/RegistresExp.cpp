@@ -1,0 +1,172 @@
+#include "expressions/RegistresExp.h"
+
+#include <array>
+#include <functional>
+#include <unordered_set>
+
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Nombres.h"
+#include "core/atomes.h"
+#include "expressions/Exp0aires.h"
+#include "expressions/ExpBinaires.h"
+#include "expressions/ExpNaires.h"
+#include "expressions/ExpUnaires.h"
+
+namespace quorvin {
+
+namespace {
+
+uint64_t Melanger(uint64_t h, uint64_t v) {
+    // A 64-bit mix (from splitmix64) of the running hash and one value.
+    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ULL;
+    h ^= h >> 27;
+    return h;
+}
+
+uint64_t HacherValeur(const Alo* x) {
+    if (x == nullptr) return 0x51;
+    switch (x->genre()) {
+        case Genre::chaine: return std::hash<std::string>{}(static_cast<const chaine*>(x)->texte);
+        case Genre::decimal: return std::hash<long double>{}(ValeurDecimale(x));
+        case Genre::date: {
+            const auto* d = static_cast<const date*>(x);
+            return Melanger(Melanger(static_cast<uint64_t>(d->jour), static_cast<uint64_t>(d->mois)),
+                            static_cast<uint64_t>(d->annee));
+        }
+        case Genre::moment: {
+            const auto* m = static_cast<const moment*>(x);
+            return Melanger(Melanger(static_cast<uint64_t>(m->heures), static_cast<uint64_t>(m->minutes)),
+                            static_cast<uint64_t>(m->secondes));
+        }
+        case Genre::liste: {
+            uint64_t h = 0x1157;
+            for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste)
+                h = Melanger(h, HacherValeur(c->premier));
+            return h;
+        }
+        default: return std::hash<const void*>{}(x);
+    }
+}
+
+bool MemeCle(const ExpNonEnt* n, const CleNoeud& c) {
+    return n->FOperateur == c.operateur && EgalStrict(n->FOperInfos, c.infos) && EgalStrict(n->FArguments, c.arguments);
+}
+
+struct Hachage {
+    using is_transparent = void;
+    std::size_t operator()(const ExpNonEnt* n) const { return n->Hachage(); }
+    std::size_t operator()(const CleNoeud& c) const { return c.hachage; }
+};
+
+struct Egalite {
+    using is_transparent = void;
+    bool operator()(const ExpNonEnt* a, const ExpNonEnt* b) const { return a == b; }
+    bool operator()(const CleNoeud& c, const ExpNonEnt* n) const { return c.hachage == n->Hachage() && MemeCle(n, c); }
+    bool operator()(const ExpNonEnt* n, const CleNoeud& c) const { return (*this)(c, n); }
+};
+
+template <class T>
+struct Registre {
+    std::unordered_set<ExpNonEnt*, Hachage, Egalite> noeuds;
+    MagasinBlocs<T> magasin;
+    int64_t vivants = 0;
+};
+
+struct Registres {
+    Registre<Exp0aire> zeroaires;
+    Registre<ExpUnaireNonEnt> unaires;
+    Registre<ExpBinaire> binaires;
+    Registre<ExpNaireNonEnt> naires;
+    // Nodes of `nonUnique` operators: never shared.
+    std::vector<ExpNonEnt*> nonUniques;
+};
+
+Registres& LesRegistres() {
+    // Made once and never destroyed: it owns every node.
+    static auto* registres = new Registres;
+    return *registres;
+}
+
+template <class Action>
+decltype(auto) SelonClasse(ClasseExp classe, Action action) {
+    Registres& r = LesRegistres();
+    switch (classe) {
+        case ClasseExp::zeroaire: return action(r.zeroaires);
+        case ClasseExp::unaire: return action(r.unaires);
+        case ClasseExp::binaire: return action(r.binaires);
+        case ClasseExp::naire: break;
+    }
+    return action(r.naires);
+}
+
+template <class T>
+void Balayer(Registre<T>& registre, int16_t seuil, std::vector<ExpNonEnt*>& nonUniques) {
+    for (auto it = registre.noeuds.begin(); it != registre.noeuds.end();) {
+        if ((*it)->Zref() > seuil) {
+            ++it;
+            continue;
+        }
+        registre.magasin.Detruire(static_cast<T*>(*it));
+        it = registre.noeuds.erase(it);
+        --registre.vivants;
+    }
+    std::erase_if(nonUniques, [&](ExpNonEnt* n) {
+        auto* noeud = dynamic_cast<T*>(n);
+        if (noeud == nullptr || n->Zref() > seuil) return false;
+        registre.magasin.Detruire(noeud);
+        --registre.vivants;
+        return true;
+    });
+}
+
+}  // namespace
+
+uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, const Alo* arguments) {
+    uint64_t h = Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur));
+    return Melanger(Melanger(h, HacherValeur(infos)), HacherValeur(arguments));
+}
+
+ExpNonEnt* ChercherNoeud(const CleNoeud& cle) {
+    return SelonClasse(cle.classe, [&](auto& registre) -> ExpNonEnt* {
+        const auto trouve = registre.noeuds.find(cle);
+        return trouve != registre.noeuds.end() ? *trouve : nullptr;
+    });
+}
+
+ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode) {
+    return SelonClasse(cle.classe, [&](auto& registre) -> ExpNonEnt* {
+        ExpNonEnt* n = registre.magasin.Construire(NiveauCreation());
+        n->FOperateur = cle.operateur;
+        n->FOperInfos = cle.infos;
+        n->FArguments = cle.arguments;
+        n->SetHcode(hcode);
+        n->SetHachage(cle.hachage);
+        ++registre.vivants;
+        return n;
+    });
+}
+
+void EnregistrerNoeud(ExpNonEnt* n, bool partage) {
+    if (!partage) {
+        LesRegistres().nonUniques.push_back(n);
+        return;
+    }
+    SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.insert(n); });
+}
+
+int64_t NombreNoeuds(ClasseExp classe) {
+    return SelonClasse(classe, [](auto& registre) { return registre.vivants; });
+}
+
+void LibererExpressions(int16_t seuil) {
+    Registres& r = LesRegistres();
+    Balayer(r.zeroaires, seuil, r.nonUniques);
+    Balayer(r.unaires, seuil, r.nonUniques);
+    Balayer(r.binaires, seuil, r.nonUniques);
+    Balayer(r.naires, seuil, r.nonUniques);
+}
+
+}  // namespace quorvin

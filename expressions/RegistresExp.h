@@ -1,0 +1,31 @@
+// The registries of shared nodes, one per class, indexed by a 64-bit hash of
+// (class, operator, information, argument identities).
+#pragma once
+
+#include <cstdint>
+
+#include "expressions/Exps.h"
+
+namespace quorvin {
+
+struct CleNoeud {
+    ClasseExp classe;
+    Alo* operateur;
+    Alo* infos;
+    Alo* arguments;
+    uint64_t hachage;
+};
+
+// The key's hash: atoms hash by value (a text by its exact bytes), nodes and
+// shared values by identity, lists element by element.
+uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, const Alo* arguments);
+
+// The node with that key, or null.
+ExpNonEnt* ChercherNoeud(const CleNoeud& cle);
+// A new node of the key's class, filled from the key, at the creation level.
+ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode);
+// Enters an initialised node in its registry, or on the chain of unshared
+// nodes for a `nonUnique` operator.
+void EnregistrerNoeud(ExpNonEnt* n, bool partage);
+
+}  // namespace quorvin

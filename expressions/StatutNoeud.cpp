@@ -1,0 +1,195 @@
+#include "expressions/StatutNoeud.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
+#include "expressions/Exps.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
+#include "expressions/Types.h"
+
+namespace quorvin {
+
+namespace {
+
+VerificationsAlgebre verificationsAlgebre;
+
+int RangStatut(Alo* statut) {
+    const std::array<Alo*, 5> ordre = {sym::BienForme, sym::debordement, sym::hors_domaine, sym::inacheve,
+                                       sym::indefini};
+    const auto trouve = std::find(ordre.begin(), ordre.end(), statut);
+    return trouve == ordre.end() ? 0 : static_cast<int>(trouve - ordre.begin());
+}
+
+void InitialiserAtome(ExpNonEnt* n) {
+    Alo* valeur = n->FArguments;
+    Alo* sorte = n->FOperateur;
+    Alo* faute = sym::BienForme;
+    if (sorte == op::chiffre) {
+        const int32_t d = ValeurEntiere(valeur);
+        n->SetTypeValeur(sym::unChiffre);
+        n->SetValNumInteger(d);
+        n->SetValNumReelle(d);
+        put_prop(n, Liste1(Decimal(d)), sym::coefficients);
+        put_prop(n, d == 0 ? nullptr : Liste1(Liste1(Decimal(d))), sym::MultiPolyNormalApprox);
+    } else if (sorte == op::bool_) {
+        n->SetTypeValeur(sym::booleen);
+        n->SetValNumReelle(kReelImpossible);
+        put_prop(n, Echec(), sym::coefficients);
+        put_prop(n, Echec(), sym::MultiPolyNormalApprox);
+    } else if (sorte == op::TexteAlg) {
+        n->SetTypeValeur(sym::textuel);
+    } else if (sorte == op::var) {
+        const std::string nom = TexteAtome(valeur);
+        const char initiale = nom.empty() ? ' ' : nom[0];
+        if (initiale == '?') {
+            n->SetTypeValeur(sym::erreur);
+            faute = sym::inacheve;
+        } else if (initiale >= 'a' && initiale <= 'z') {
+            n->SetTypeValeur(sym::reel);
+        } else {
+            n->SetTypeValeur(sym::erreur);
+            faute = sym::hors_domaine;
+        }
+        n->SetVariable(n);
+        n->SetVariables(Liste1(n));
+        put_prop(n, Liste2(Decimal(0), Decimal(1)), sym::coefficients);
+        put_prop(n, Liste1(Liste2(Decimal(1), Liste1(Liste2(valeur, Entier(1))))), sym::MultiPolyNormalApprox);
+    }
+    n->CalculExpoMinMax();
+    if (faute != sym::BienForme) put_prop(n, faute, sym::ExpErrEnSoi);
+    put_prop(n, faute, sym::statut);
+}
+
+Alo* StatutDe(Alo* x) {
+    if (!EstExpression(x)) return sym::BienForme;
+    Alo* s = x->Statut();
+    return s != nullptr ? s : sym::BienForme;
+}
+
+// Variable and Variables from the arguments.
+void CalculerVariables(ExpNonEnt* n) {
+    Alo* commune = nullptr;
+    ConstructeurListe toutes;
+    liste* vues = nullptr;
+    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) {
+        Alo* argument = Premier(a);
+        if (!EstExpression(argument)) continue;
+        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
+        for (Alo* v = argument->Variables(); EstListe(v); v = Reste(v)) {
+            if (MembrePointeur(Premier(v), vues) != nullptr) continue;
+            vues = Cons(Premier(v), vues);
+            toutes.Ajouter(Premier(v));
+        }
+    }
+    n->SetVariable(commune);
+    n->SetVariables(toutes.Resultat());
+}
+
+// Checks each argument's type against the expected one; answers the
+// combined type of the arguments.
+Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
+    Alo* attendus = ChampOperateur(n, sym::type_argument);
+    Alo* combine = sym::quelconque;
+    Alo* premierType = nullptr;
+    int32_t i = 0;
+    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a), ++i) {
+        Alo* argument = Premier(a);
+        Alo* type = EstExpression(argument) ? argument->TypeValeur() : sym::quelconque;
+        if (i == 0) premierType = type;
+        Alo* attendu = Premier(attendus);
+        if (Reste(attendus) != nullptr) attendus = Reste(attendus);
+        if (attendu == nullptr) attendu = sym::quelconque;
+        if (attendu == sym::quelconque) attendu = premierType;
+        if (type == sym::erreur) {
+            combine = sym::erreur;
+        } else if (n->FOperateur != op::opAvec && !EstSousType(type, attendu)) {
+            erreurs.Ajouter(Entier(i));
+            combine = sym::erreur;
+        } else if (combine != sym::erreur) {
+            Alo* joint = Joindre(combine, type);
+            combine = joint != nullptr ? joint : sym::erreur;
+        }
+    }
+    return combine;
+}
+
+void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
+    for (Alo* c = ChampOperateur(n, exs::constraintes_arguments); EstListe(c); c = Reste(c)) {
+        Alo* triplet = Premier(c);
+        Alo* argument = Nieme(static_cast<liste*>(n->FArguments), ValeurEntiere(Premier(triplet)));
+        if (!EstExpression(argument) || argument->TypeValeur() == sym::erreur) continue;
+        if (Second(triplet) != sym::sans_variable || argument->Variable() == nullptr) continue;
+        if (Troisieme(triplet) == exs::bleu) erreurs.Ajouter(Premier(triplet));
+        else indefinis.Ajouter(Premier(triplet));
+    }
+}
+
+int32_t EntierDe(Alo* x) { return EstExpression(x) ? x->ValNumInteger() : kEntierIndefini; }
+
+Alo* TypeResultat(ExpNonEnt* n, Alo* combine, const VerdictNoeud& v) {
+    if (get_prop(n->FOperateur, sym::nonUnique) != nullptr) return sym::raisonnement;
+    if (v.erreurs != nullptr || v.indefinis != nullptr) return sym::erreur;
+    Alo* type = sym::quelconque;
+    bool idem = false;
+    for (Alo* t = ChampOperateur(n, sym::type_resultat); EstListe(t); t = Reste(t)) {
+        if (Premier(t) == sym::idem) idem = true;
+        else type = Joindre(type, Premier(t));
+        if (type == nullptr) return sym::erreur;
+    }
+    if (combine == sym::erreur) return sym::erreur;
+    if (idem) type = Joindre(type, combine);
+    return type != nullptr ? type : sym::erreur;
+}
+
+void InitialiserComposite(ExpNonEnt* n) {
+    CalculerVariables(n);
+    ConstructeurListe erreurs;
+    ConstructeurListe indefinis;
+    Alo* combine = TypesArguments(n, erreurs);
+    Contraintes(n, erreurs, indefinis);
+    VerdictNoeud v{sym::BienForme, sym::BienForme, erreurs.Resultat(), indefinis.Resultat()};
+    if (v.erreurs != nullptr) v.statut = sym::hors_domaine;
+    if (v.indefinis != nullptr) v.statut = sym::indefini;
+    Alo* statutArguments = sym::BienForme;
+    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) statutArguments = PireStatut(statutArguments, StatutDe(Premier(a)));
+
+    if (n->FOperateur == op::puissance && v.statut == sym::BienForme && EntierDe(Premier(n->FArguments)) == 0 &&
+        EntierDe(Second(n->FArguments)) < 1) {
+        if (EntierDe(Second(n->FArguments)) < 0) v.indefinis = Cons(Entier(0), v.indefinis);
+        else v.fauteSoi = sym::indefini;
+        v.statut = sym::indefini;
+    }
+    n->CalculExpoMinMax();
+    if (n->FExpoMax - n->FExpoMin > 9 || n->FExpoMin < -9 || n->FExpoMax > 9) {
+        v.statut = sym::hors_domaine;
+        if (statutArguments == sym::BienForme) v.fauteSoi = sym::hors_domaine;
+    }
+    v.statut = PireStatut(statutArguments, v.statut);
+    if (n->FOperateur == op::ouvrante || n->FOperateur == op::fermante) v.statut = PireStatut(v.statut, sym::inacheve);
+    n->SetTypeValeur(TypeResultat(n, combine, v));
+    if (verificationsAlgebre.verifier != nullptr) verificationsAlgebre.verifier(n, v);
+
+    if (v.erreurs != nullptr) put_prop(n, v.erreurs, sym::ListeNumArgErr);
+    if (v.indefinis != nullptr) put_prop(n, v.indefinis, sym::ListeNumArgIndef);
+    if (v.fauteSoi != sym::BienForme) put_prop(n, v.fauteSoi, sym::ExpErrEnSoi);
+    put_prop(n, PireStatut(v.fauteSoi, v.statut), sym::statut);
+}
+
+}  // namespace
+
+Alo* PireStatut(Alo* a, Alo* b) { return RangStatut(a) >= RangStatut(b) ? a : b; }
+
+void InstallerVerificationsAlgebre(const VerificationsAlgebre& v) { verificationsAlgebre = v; }
+
+void InitialiserNoeud(ExpNonEnt* n) {
+    if (n->Classe() == ClasseExp::zeroaire) InitialiserAtome(n);
+    else InitialiserComposite(n);
+}
+
+}  // namespace quorvin
