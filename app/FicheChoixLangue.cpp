@@ -1,0 +1,49 @@
+#include "app/FicheChoixLangue.h"
+
+#include <QRadioButton>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "app/BoutonsFiche.h"
+#include "app/Codec.h"
+#include "app/Police.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int kMarge = 10;
+constexpr int kPas = 20;
+constexpr int kLargeur = 280;
+constexpr int kHauteurListeMax = 400;
+
+}  // namespace
+
+FicheChoixLangue::FicheChoixLangue(const DemandeLangue& demande, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(VersQString(demande.titre));
+    AppliquerPoliceInterface(this);
+    auto* defilement = new QScrollArea(this);
+    defilement->setObjectName(QStringLiteral("Langues"));
+    defilement->setFrameShape(QFrame::NoFrame);
+    auto* langues = new QWidget(defilement);
+    int y = 0;
+    for (const LangueProposee& langue : demande.langues) {
+        auto* bouton = new QRadioButton(VersQString(langue.nom), langues);
+        bouton->setObjectName(VersQString("rb_" + langue.code));
+        bouton->move(0, y);
+        bouton->adjustSize();
+        bouton->setChecked(langue.code == demande.cochee);
+        const std::string code = langue.code;
+        connect(bouton, &QRadioButton::clicked, this, [this, code] { code_ = code; });
+        y += kPas;
+    }
+    langues->resize(kLargeur - 2 * kMarge, y);
+    defilement->setWidget(langues);
+    const int hauteurListe = std::min(y, kHauteurListeMax);
+    defilement->setGeometry(kMarge, kMarge, kLargeur - kMarge, hauteurListe);
+
+    const int yBoutons = kMarge + hauteurListe + kMarge;
+    setFixedSize(kLargeur, yBoutons + AjouterBoutonsValiderAnnuler(this, "BtnAppliquer", kLargeur, yBoutons));
+}
+
+}  // namespace quorvin

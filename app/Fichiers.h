@@ -1,0 +1,61 @@
+// The installation's directories and the small path operations the windows
+// share.
+//
+// Paths are Windows-1252 bytes built with the platform separator ("/");
+// a "\" written in a stored path is read as a separator too. A path is
+// absolute when it starts with a separator or a drive letter and ":"; "~"
+// stands for the user's home directory. Directories never end with a
+// separator.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvin {
+
+inline constexpr char kSeparateur = '/';
+
+inline std::string RepApplication;        // the program's directory
+inline std::string RepRessources;         // its "Ressources": texts and paths files
+inline std::string RepAlgebre;            // its "algebre": definitions and preferences
+inline std::string RepClasses;            // "RepertoireClasses" of the paths file
+inline std::string RepProfs;              // "RepertoireProfs"
+inline std::string RepExercices;          // "RepertoireExercices"; the last list's directory
+inline std::string FichierEtablissement;  // RepClasses + "/Etablissement.zud"
+inline std::string RepUtilisateur;        // the user's configuration directory
+inline char ModePoste = 'M';              // 'S' on a networked installation
+
+bool EstSeparateur(char c);
+// Every "\" becomes the platform separator.
+std::string AvecSeparateurs(std::string_view chemin);
+// `repertoire` + separator + `nom`.
+std::string Chemin(std::string_view repertoire, std::string_view nom);
+// The user's home directory.
+std::string RepertoireMaison();
+
+// A relative path is taken in the program's directory; an absolute one is
+// kept; "~" at the start is the user's home directory.
+std::string CheminAbsolu(std::string_view chemin);
+// `chemin` with each "../" applied to `base` when both start alike:
+// "/opt/q" and "/opt/q/../ex" give "/opt/ex". Otherwise `chemin` unchanged.
+std::string ResoudreRemontees(std::string_view base, std::string_view chemin);
+// The part before the last separator; empty when there is none.
+std::string RepertoireDe(std::string_view chemin);
+// The part after the last separator, or the whole path.
+std::string SansRepertoires(std::string_view chemin);
+// The same, at most 1000 characters.
+std::string NomDeFichier(std::string_view chemin);
+// "..." and the path from its next-to-last separator on; the whole path when
+// it has fewer than two separators.
+std::string CheminCourt(std::string_view chemin);
+
+// True when the directory exists or could be created; otherwise the text of
+// "pas_creation_rep" + " : " + path in an information box, and false.
+bool CreerRepertoire(std::string_view repertoire);
+
+// The save dialog: on OK, `nom` is the chosen path, `repertoire` its
+// directory, and the answer true; on Annuler `nom` becomes empty.
+bool DialogueEnregistrer(std::string_view titre, std::string& repertoire, std::string_view filtre, std::string& nom,
+                         std::string_view extension);
+
+}  // namespace quorvin

@@ -1,0 +1,20 @@
+#include "app/FichiersDisque.h"
+
+#include <filesystem>
+
+#include "core/FichiersOctets.h"
+
+namespace quorvin {
+
+bool FichierExiste(std::string_view chemin) {
+    std::error_code erreur;
+    const auto etat = std::filesystem::status(CheminFichier(chemin), erreur);
+    return std::filesystem::exists(etat) && !std::filesystem::is_directory(etat);
+}
+
+bool RepertoireExiste(std::string_view chemin) {
+    std::error_code erreur;
+    return !chemin.empty() && std::filesystem::is_directory(CheminFichier(chemin), erreur);
+}
+
+}  // namespace quorvin

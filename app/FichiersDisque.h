@@ -1,0 +1,12 @@
+// Whether a file or a directory exists, for paths held as Windows-1252
+// bytes. Contents are read and written with core/FichiersOctets.h.
+#pragma once
+
+#include <string_view>
+
+namespace quorvin {
+
+bool FichierExiste(std::string_view chemin);
+bool RepertoireExiste(std::string_view chemin);
+
+}  // namespace quorvin

@@ -1,0 +1,38 @@
+// The installation checks of start-up: the resource directory, the language
+// texts, the fonts, the paths file and the working directories, the
+// establishment file and the algebra directory, in this order.
+//
+// A check that fails shows its message and answers false; the start-up then
+// stops the program. The messages shown before the texts exist are
+// bilingual and fixed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvin {
+
+// "Le répertoire n'existe pas :" … "The application is not correctly
+// installed", around the path.
+std::string MessageRepertoireAbsent(std::string_view repertoire);
+// "Le fichier n'existe pas :" … likewise.
+std::string MessageFichierAbsent(std::string_view fichier);
+
+// When the directory is missing: its message in the toolkit's message box,
+// and false.
+bool VerifierRepertoire(std::string_view repertoire);
+// When the file is missing: its message in the warning box, and false.
+bool VerifierFichier(std::string_view fichier);
+
+// Loads the texts: "Textes-en.txt" (or "Textes-fr.txt" without it) as the
+// fallback layer, then "Textes.txt" on top; when "Textes.txt" is missing the
+// language choice window opens first ("Quorvin"), and if it is still
+// missing, false after its message. The default language is then the one
+// loaded.
+bool ChargerTextesDemarrage();
+
+// The whole set-up of paths, texts and fonts for the program in
+// `repApplication`, keeping the user's files in `repUtilisateur`.
+bool InitialiserFichiers(std::string_view repApplication, std::string_view repUtilisateur);
+
+}  // namespace quorvin

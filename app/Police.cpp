@@ -1,0 +1,131 @@
+#include "app/Police.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+#include <array>
+#include <charconv>
+
+#include "app/Codec.h"
+#include "app/Langues.h"
+#include "app/Repondeur.h"
+#include "app/Textes.h"
+#include "core/TexteUtil.h"
+
+namespace quorvin {
+
+namespace {
+
+struct Substitution {
+    const char* famille;
+    std::array<const char*, 2> remplacantes;
+};
+
+constexpr Substitution kSubstitutions[] = {
+    {"Times New Roman", {"Liberation Serif", "DejaVu Serif"}},
+    {"Times", {"Liberation Serif", "DejaVu Serif"}},
+    {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
+    {"MS Shell Dlg", {"Liberation Sans", "DejaVu Sans"}},
+    {"Arial", {"Liberation Sans", "DejaVu Sans"}},
+    {"Tahoma", {"DejaVu Sans", "Liberation Sans"}},
+    {"Verdana", {"DejaVu Sans", "Liberation Sans"}},
+    {"Comic Sans MS", {"DejaVu Sans", "Liberation Sans"}},
+    {"Courier New", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"Courier", {"Liberation Mono", "DejaVu Sans Mono"}},
+    {"Symbol", {"DejaVu Serif", "Liberation Serif"}},
+};
+
+constexpr int kTailleInterface = 8;
+constexpr int kTailleTexte = 10;
+constexpr int kTailleMathEtapes = 18;
+constexpr int kTailleMathMessages = 12;
+
+// A positive whole number, or `defaut`.
+int Entier(std::string_view texte, int defaut) {
+    texte = Rogner(texte);
+    int n = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
+    return erreur == std::errc() && fin == texte.data() + texte.size() && n > 0 ? n : defaut;
+}
+
+QFont Police(std::string_view famille, int taille) { return QFont(VersQString(famille), taille); }
+
+std::string FamilleDeCle(std::string_view cle, std::string_view defaut) {
+    const std::string famille(Rogner(TexteDeCleOuVide(cle)));
+    return famille.empty() ? std::string(defaut) : famille;
+}
+
+}  // namespace
+
+PolicesPartagees& Polices() {
+    static PolicesPartagees polices;
+    return polices;
+}
+
+void InstallerSubstitutionsPolices() {
+    for (const Substitution& s : kSubstitutions)
+        QFont::insertSubstitutions(QString::fromLatin1(s.famille),
+                                   {QString::fromLatin1(s.remplacantes[0]), QString::fromLatin1(s.remplacantes[1])});
+}
+
+void InitialiserPolices() {
+    InstallerSubstitutionsPolices();
+    PolicesPartagees& p = Polices();
+    const std::string interface = FamilleDeCle("@nom_police", "ms sans serif");
+    p.charset = CharsetDeLangue(CodeLangue());
+    p.interface = Police(interface, Entier(TexteDeCleOuVide("@taille_police"), kTailleInterface));
+    p.texte = Police(interface, kTailleTexte);
+    p.texteCopie1 = p.texteCopie2 = p.texte;
+    const std::string math = FamilleDeCle("@NomFonteAlg", "Times New Roman");
+    p.mathEtapes = p.mathEtapesCopie = Police(math, kTailleMathEtapes);
+    p.mathMessages = p.mathMessagesCopie = Police(math, kTailleMathMessages);
+}
+
+void AppliquerPoliceInterface(QWidget* fenetre) {
+    const QFont& interface = Polices().interface;
+    const auto appliquer = [&interface](QWidget* w) {
+        QFont f = w->font();
+        f.setFamilies(interface.families());
+        f.setPointSize(interface.pointSize());
+        w->setFont(f);
+    };
+    appliquer(fenetre);
+    for (QWidget* w : fenetre->findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
+            qobject_cast<QGroupBox*>(w) != nullptr)
+            appliquer(w);
+}
+
+int TailleLimitee(std::string_view texte) {
+    std::size_t i = 1;
+    return LireEntierBorne(texte, i, kTailleMathEtapes, 7, 36);
+}
+
+int FamilleEcran(const QString& famille, const QStringList& familles) {
+    if (familles.isEmpty()) return -1;
+    const auto indice = [&familles](const QString& nom) {
+        for (qsizetype i = 0; i < familles.size(); ++i)
+            if (familles[i].compare(nom, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    if (const int meme = indice(famille); meme >= 0) return meme;
+    for (const QString& remplacante : QFont::substitutes(famille))
+        if (const int i = indice(remplacante); i >= 0) return i;
+    return 0;
+}
+
+bool ChoisirPolices() {
+    PolicesPartagees& p = Polices();
+    const std::optional<PolicesChoisies> choix =
+        RepondeurCourant().ChoisirPolices({p.mathEtapes, p.mathMessages, p.texte, p.interface});
+    if (!choix) return false;
+    p.mathEtapes = p.mathEtapesCopie = choix->mathEtapes;
+    p.mathMessages = p.mathMessagesCopie = choix->mathMessages;
+    p.texte = p.texteCopie1 = p.texteCopie2 = choix->texte;
+    p.interface = choix->interface;
+    return true;
+}
+
+}  // namespace quorvin

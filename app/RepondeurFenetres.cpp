@@ -1,0 +1,63 @@
+#include "app/RepondeurFenetres.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/Codec.h"
+#include "app/FicheChercher.h"
+#include "app/FicheChoixLangue.h"
+#include "app/FicheDialogues.h"
+#include "app/FicheEnregistrer.h"
+#include "app/FichePolice.h"
+#include "app/FicheSaisie.h"
+
+namespace quorvin {
+
+namespace {
+
+QWidget* Devant() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+ReponseMessage RepondeurFenetres::Montrer(const Message& message) {
+    FicheDialogues fiche(message, FicheDialogues::SurfaceEcran(), Devant());
+    const int resultat = fiche.exec();
+    return {resultat, fiche.TexteSaisi(), fiche.ChoixFait()};
+}
+
+void RepondeurFenetres::MessageSysteme(std::string_view texte) {
+    QMessageBox::information(Devant(), QApplication::applicationName(), VersQString(texte));
+}
+
+ReponseSaisie RepondeurFenetres::Saisir(const DemandeSaisie& demande) {
+    FicheSaisie fiche(demande, Devant());
+    const bool ok = fiche.exec() == QDialog::Accepted;
+    return {fiche.Texte(), ok};
+}
+
+std::optional<std::size_t> RepondeurFenetres::Chercher(const DemandeChercher& demande) {
+    FicheChercher fiche(demande, Devant());
+    fiche.exec();
+    return fiche.Choix();
+}
+
+ReponseLangue RepondeurFenetres::ChoisirLangue(const DemandeLangue& demande) {
+    FicheChoixLangue fiche(demande, Devant());
+    fiche.exec();
+    return fiche.Reponse();
+}
+
+std::optional<PolicesChoisies> RepondeurFenetres::ChoisirPolices(const PolicesChoisies& actuelles) {
+    FichePolice fiche(actuelles, Devant());
+    if (fiche.exec() != QDialog::Accepted) return std::nullopt;
+    return fiche.Apercus();
+}
+
+std::optional<std::string> RepondeurFenetres::Enregistrer(const DemandeEnregistrer& demande) {
+    const std::unique_ptr<QFileDialog> dialogue = FicheEnregistrer(demande, Devant());
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
+    return DepuisQString(dialogue->selectedFiles().constFirst());
+}
+
+}  // namespace quorvin

@@ -1,0 +1,49 @@
+#include "tests/app/InstallationTemporaire.h"
+
+#include <QDir>
+#include <stdexcept>
+
+#include "app/Codec.h"
+#include "app/Fichiers.h"
+#include "core/FichiersOctets.h"
+
+namespace quorvin::test {
+
+std::string Donnee(std::string_view relatif) {
+    std::string contenu;
+    if (LireOctetsFichier(quorvin::Chemin(QV_DONNEES_SOURCE, relatif), contenu) != LectureOctets::lue)
+        throw std::runtime_error("missing data file: " + std::string(relatif));
+    return contenu;
+}
+
+InstallationTemporaire::InstallationTemporaire() : racine_(DepuisQString(dossier_.path())) {}
+
+std::string InstallationTemporaire::Chemin(std::string_view relatif) const { return quorvin::Chemin(racine_, relatif); }
+
+void InstallationTemporaire::Ecrire(std::string_view relatif, std::string_view octets) const {
+    const std::string chemin = Chemin(relatif);
+    QDir().mkpath(VersQString(RepertoireDe(chemin)));
+    if (!RemplacerFichier(chemin, octets)) throw std::runtime_error("cannot write " + chemin);
+}
+
+void InstallationTemporaire::Copier(std::string_view relatif) const { Ecrire(relatif, Donnee(relatif)); }
+
+void InstallationTemporaire::CreerRepertoire(std::string_view relatif) const {
+    QDir().mkpath(VersQString(Chemin(relatif)));
+}
+
+void InstallationTemporaire::Complete() const {
+    for (const char* fichier : {"Ressources/Textes.txt", "Ressources/Textes-fr.txt", "Ressources/Textes-en.txt"})
+        Copier(fichier);
+    Ecrire("Ressources/LesChemins.txt",
+           "#textes_quorvin=\r\n#RepertoireClasses=classes\r\n#RepertoireProfs=profs\r\n"
+           "#RepertoireExercices=exercices\r\n");
+    CreerRepertoire("algebre");
+}
+
+std::string InstallationTemporaire::Lire(std::string_view relatif) const {
+    std::string contenu;
+    return LireOctetsFichier(Chemin(relatif), contenu) == LectureOctets::lue ? contenu : "<absent>";
+}
+
+}  // namespace quorvin::test
