@@ -28,7 +28,8 @@ objet* Connaissance(int i) {
     objet* o = NouvelObjet();
     put_prop(o, Symbole("objet" + n), sym::nom);
     put_prop(o, Symbole("classe" + std::to_string(i % 97)), sym::sorteDe);
-    put_prop(o, Chaine(std::string("Un commentaire accentué, numéro "_cp) + n + " avec des \"guillemets\""), Symbole("com"));
+    put_prop(o, Chaine(std::string("Un commentaire accentué, numéro "_cp) + n + " avec des \"guillemets\""),
+             Symbole("com"));
     put_prop(o, Entier(i), Symbole("valeur"));
     put_prop(o, Decimal(i / 8.0L), Symbole("coefficient"));
     put_prop(o, Date(static_cast<int16_t>(i % 28 + 1), static_cast<int16_t>(i % 12 + 1), 2005), Symbole("creation"));
@@ -81,7 +82,8 @@ void EcrireConnaissances(benchmark::State& etat) {
     Donnees& d = LesDonnees();
     for (auto _ : etat) {
         std::string texte;
-        for (const liste* c = d.objets; c != nullptr; c = c->reste) AjouterDispositionConnaissances(texte, c->premier, nullptr);
+        for (const liste* c = d.objets; c != nullptr; c = c->reste)
+            AjouterDispositionConnaissances(texte, c->premier, nullptr);
         benchmark::DoNotOptimize(RemplacerFichier(d.fichier, texte));
     }
     etat.SetBytesProcessed(etat.iterations() * static_cast<int64_t>(d.connaissances.size()));

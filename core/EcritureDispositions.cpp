@@ -1,18 +1,18 @@
 // The writer's layouts: value, object, knowledge and indented rules.
-#include "core/Cp1252.h"
+#include <string>
+#include <vector>
+
 #include "core/EcritureNotation.h"
+#include "core/FichiersOctets.h"
 #include "core/Listes.h"
-#include "core/NotationJetons.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
-#include "core/TexteUtil.h"
 #include "core/atomes.h"
 
 namespace quorvin {
 
 namespace {
 
-constexpr std::string_view kFinDeLigne = "\r\n";
 constexpr std::size_t kColonneCoupure = 81;
 constexpr std::size_t kRetraitRegle = 6;
 
@@ -43,7 +43,11 @@ public:
             }
         }
     }
-    void AjouterValeur(const Alo* x) { Ajouter(Texte(x)); }
+    void AjouterValeur(const Alo* x) {
+        tampon_.clear();
+        AjouterTexte(x, guillemets, tampon_);
+        Ajouter(tampon_);
+    }
     // Text laid out by its writer: no cut, the column follows its last line.
     void AjouterTel(std::string_view texte) {
         sortie_ += texte;
@@ -58,19 +62,23 @@ public:
 private:
     std::string& sortie_;
     std::size_t colonne_ = 0;
+    std::string tampon_;  // the text of a value, reused
 };
 
 const objet* ObjetEcrit(const Alo* x) { return ObjetDe(const_cast<Alo*>(x), "EcrireFichier"); }
 
-// The records an object layout writes: those with a value and a name that
-// `garder` keeps.
+// The records an object layout writes, checked: those with a value and a
+// name that `garder` keeps.
 template <class Garder>
-void VerifierProprietes(const objet* o, Garder garder) {
+std::vector<const propriete*> ProprietesEcrites(const objet* o, Garder garder) {
+    std::vector<const propriete*> ecrites;
     for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
         if (r->valeur == nullptr || !garder(r->nom)) continue;
         VerifierRelisible(r->nom, 2);
         VerifierRelisible(r->valeur, 2);
+        ecrites.push_back(r);
     }
+    return ecrites;
 }
 
 bool EstConnecteur(const Alo* x) {
@@ -102,19 +110,19 @@ std::string TexteRegle(const Alo* regle) {
     return texte;
 }
 
-void AjouterCommentaires(std::string& sortie, const Alo* commentaires) {
-    auto ajouter = [&sortie](const Alo* ligne) {
-        std::string texte;
+// The texts of the `CommentaireAvant` lines, checked.
+std::vector<std::string> LignesDeCommentaire(const Alo* commentaires) {
+    std::vector<std::string> lignes;
+    const auto ajouter = [&lignes](const Alo* ligne) {
+        std::string& texte = lignes.emplace_back();
         if (ligne != nullptr) ligne->ToStr(0, texte);
         VerifierCommentaire(texte);
-        sortie += texte;
-        sortie += kFinDeLigne;
     };
     if (!EstListe(commentaires)) ajouter(commentaires);
     for (const liste* c = EstListe(commentaires) ? static_cast<const liste*>(commentaires) : nullptr; c != nullptr;
          c = c->reste)
         ajouter(c->premier);
-    sortie += kFinDeLigne;
+    return lignes;
 }
 
 }  // namespace
@@ -129,21 +137,18 @@ void AjouterDispositionValeur(std::string& sortie, const Alo* valeur) {
 
 void AjouterDispositionObjet(std::string& sortie, const Alo* valeur) {
     GuillemetsTemporaires quotes;
-    const objet* o = ObjetEcrit(valeur);
-    VerifierProprietes(o, [](const symbole*) { return true; });
+    const std::vector<const propriete*> ecrites =
+        ProprietesEcrites(ObjetEcrit(valeur), [](const symbole*) { return true; });
     Decoupeur decoupeur(sortie);
-    bool premier = true;
-    for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
-        if (r->valeur == nullptr) continue;
-        if (!premier) decoupeur.FinDeLigne();
-        decoupeur.Ajouter(premier ? "{[" : " [");
-        premier = false;
+    for (const propriete* r : ecrites) {
+        if (r != ecrites.front()) decoupeur.FinDeLigne();
+        decoupeur.Ajouter(r == ecrites.front() ? "{[" : " [");
         decoupeur.AjouterValeur(r->nom);
         decoupeur.Ajouter(" ");
         decoupeur.AjouterValeur(r->valeur);
         decoupeur.Ajouter("]");
     }
-    decoupeur.Ajouter(premier ? "{}" : "}");
+    decoupeur.Ajouter(ecrites.empty() ? "{}" : "}");
     decoupeur.FinDeLigne();
 }
 
@@ -153,35 +158,38 @@ void AjouterDispositionConnaissances(std::string& sortie, const Alo* valeur, con
         return;
     }
     GuillemetsTemporaires quotes;
-    const objet* o = ObjetEcrit(valeur);
-    auto enregistrable = [exclus](const symbole* nom) {
-        return get_prop(const_cast<symbole*>(nom), sym::enregistrable) == sym::vrai &&
-               MembrePointeur(nom, const_cast<liste*>(exclus)) == nullptr;
-    };
-    VerifierProprietes(o, enregistrable);
-    std::string texte(kFinDeLigne);
-    if (Alo* commentaires = get_prop(const_cast<Alo*>(valeur), sym::CommentaireAvant))
-        AjouterCommentaires(texte, commentaires);
-    Decoupeur decoupeur(texte);
+    const std::vector<const propriete*> ecrites =
+        ProprietesEcrites(ObjetEcrit(valeur), [exclus](const symbole* nom) {
+            return get_prop(const_cast<symbole*>(nom), sym::enregistrable) == sym::vrai &&
+                   MembrePointeur(nom, const_cast<liste*>(exclus)) == nullptr;
+        });
+    const Alo* commentaires = get_prop(const_cast<Alo*>(valeur), sym::CommentaireAvant);
+    const std::vector<std::string> lignes =
+        commentaires != nullptr ? LignesDeCommentaire(commentaires) : std::vector<std::string>();
+    sortie += kFinDeLigne;
+    for (const std::string& ligne : lignes) {
+        sortie += ligne;
+        sortie += kFinDeLigne;
+    }
+    if (commentaires != nullptr) sortie += kFinDeLigne;
+    Decoupeur decoupeur(sortie);
     decoupeur.Ajouter("{");
-    bool premier = true;
-    for (const propriete* r = o != nullptr ? o->premierePropriete : nullptr; r != nullptr; r = r->Suivante()) {
-        if (r->valeur == nullptr || !enregistrable(r->nom)) continue;
-        if (!premier) {
+    for (const propriete* r : ecrites) {
+        if (r != ecrites.front()) {
             decoupeur.FinDeLigne();
             decoupeur.Ajouter(" ");
         }
-        premier = false;
         decoupeur.Ajouter("[");
         decoupeur.AjouterValeur(r->nom);
         decoupeur.Ajouter(" ");
-        if ((r->nom == sym::si || r->nom == sym::alors) && EstListe(r->valeur)) decoupeur.AjouterTel(TexteRegle(r->valeur));
-        else decoupeur.AjouterValeur(r->valeur);
+        if ((r->nom == sym::si || r->nom == sym::alors) && EstListe(r->valeur))
+            decoupeur.AjouterTel(TexteRegle(r->valeur));
+        else
+            decoupeur.AjouterValeur(r->valeur);
         decoupeur.Ajouter("]");
     }
     decoupeur.Ajouter("}");
     decoupeur.FinDeLigne();
-    sortie += texte;
 }
 
 }  // namespace quorvin

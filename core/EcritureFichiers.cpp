@@ -8,8 +8,6 @@ namespace quorvin {
 
 namespace {
 
-constexpr std::string_view kFinDeLigne = "\r\n";
-
 std::string TexteEntete(const Alo* entete) {
     std::string texte;
     if (entete != nullptr) entete->ToStr(0, texte);

@@ -1,5 +1,6 @@
 // The writer's check: values whose text would read back as another value are
 // refused before anything is written.
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace quorvin {
 namespace {
 
 constexpr std::size_t kLongueurMontree = 60;
+// Below it, the fixed form of a decimal always reads back.
+constexpr long double kDecimalSansRisque = 1E9L;
 
 [[noreturn]] void Refuser(std::string_view raison, std::string_view texte) {
     std::string message("impossible d'écrire la valeur, "_cp);
@@ -42,6 +45,7 @@ void VerifierChaine(const chaine& c) {
 }
 
 void VerifierDecimal(const decimal& d) {
+    if (std::fabs(d.valeur) < kDecimalSansRisque) return;
     const std::string texte = TexteDecimal(d.valeur);
     long double relu = 0;
     if (ClasserJeton(texte) != SorteJeton::decimal || !LireDecimalJeton(texte, relu))
@@ -62,7 +66,9 @@ void VerifierDate(const date& d) {
 }  // namespace
 
 void VerifierRelisible(const Alo* x, int profondeur) {
-    std::vector<std::pair<const Alo*, int>> pile{{x, profondeur}};
+    // A reused stack: the check never calls back into itself.
+    static std::vector<std::pair<const Alo*, int>> pile;
+    pile.assign(1, {x, profondeur});
     while (!pile.empty()) {
         const auto [v, p] = pile.back();
         pile.pop_back();

@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kFinDeLigne = "\r\n";
-
 // A name beside the target that no file holds yet.
 fs::path CheminTemporaire(const fs::path& cible) {
     static std::mt19937_64 hasard{std::random_device{}()};

@@ -7,6 +7,9 @@
 
 namespace quorvin {
 
+// The line end of the files the program writes.
+inline constexpr std::string_view kFinDeLigne = "\r\n";
+
 // The file system path of a Windows-1252 file name.
 std::filesystem::path CheminFichier(std::string_view nom);
 

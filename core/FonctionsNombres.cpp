@@ -54,11 +54,13 @@ Alo* OperationEntiere(const liste* arguments, Operation operation) {
 
 // Each text begins with an example that the function answers.
 constexpr std::array kFonctions = {
-    FonctionDocumentee{"+", Somme, "(+ 1 2.5 0.5) fournit 4 : la somme de ses arguments, entière quand elle tombe juste"_cp},
+    FonctionDocumentee{"+", Somme,
+                       "(+ 1 2.5 0.5) fournit 4 : la somme de ses arguments, entière quand elle tombe juste"_cp},
     FonctionDocumentee{"*", Produit, "(* 2 3 4) fournit 24 : le produit de ses arguments"},
     FonctionDocumentee{"-", Oppose, "(- 5) fournit -5 : l'opposé de son argument"_cp},
     FonctionDocumentee{"/", Quotient,
-                       "(/ 7 2) fournit 3.5 : le quotient de ses deux arguments, entier quand la division tombe juste"_cp},
+                       "(/ 7 2) fournit 3.5 : le quotient de ses deux arguments, "
+                       "entier quand la division tombe juste"_cp},
     FonctionDocumentee{"Div", DivisionEntiere,
                        "(Div 7 2) fournit 3 : le quotient entier de ses deux arguments, tronqués vers zéro"_cp},
     FonctionDocumentee{"Modulo", Modulo,

@@ -6,7 +6,6 @@
 #include "core/Listes.h"
 #include "core/NotationJetons.h"
 #include "core/Objets.h"
-#include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
 
 namespace quorvin {
@@ -95,8 +94,8 @@ Alo* LecteurNotation::Objet(int profondeur) {
         Liberer(enCours);
         if (ContexteAbsent()) {
             const propriete* premiere = o->premierePropriete;
-            NoterContexte(std::string("Erreur dans un objet commençant ligne "_cp) + std::to_string(ligneDebut) + "\r{[" +
-                          (premiere != nullptr ? Texte(premiere->nom) : "") + " ...");
+            NoterContexte(std::string("Erreur dans un objet commençant ligne "_cp) + std::to_string(ligneDebut) +
+                          "\r{[" + (premiere != nullptr ? Texte(premiere->nom) : "") + " ...");
         }
         throw;
     }
@@ -147,8 +146,8 @@ Alo* LecteurNotation::Expression() {
         return ValeurExpressionLue(texte);
     } catch (...) {
         if (ContexteAbsent()) {
-            NoterContexte(std::string("Erreur dans une expression algébrique commençant ligne "_cp) + std::to_string(ligneDebut) +
-                          " : " + debut);
+            NoterContexte(std::string("Erreur dans une expression algébrique commençant ligne "_cp) +
+                          std::to_string(ligneDebut) + " : " + debut);
         }
         throw;
     }

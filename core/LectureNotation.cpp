@@ -1,5 +1,4 @@
 // The reading entry points, the expression switch and the interchange flag.
-#include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
 #include "core/FichiersOctets.h"
 #include "core/LecteurNotation.h"

@@ -14,19 +14,24 @@ namespace sym {
 
 namespace {
 
-constexpr std::array kTextes = {
+constexpr std::size_t kNombre = 0
+#define QV_SYMBOLE(identifiant, texte) +1
+#include "core/SymbolesPredefinis.def"
+#undef QV_SYMBOLE
+    ;
+static_assert(kNombre == 628);
+
+constexpr std::array<std::string_view, kNombre> kTextes = {
 #define QV_SYMBOLE(identifiant, texte) texte##_cp,
 #include "core/SymbolesPredefinis.def"
 #undef QV_SYMBOLE
 };
 
-constexpr std::array kVariables = {
+constexpr std::array<::quorvin::symbole**, kNombre> kVariables = {
 #define QV_SYMBOLE(identifiant, texte) &sym::identifiant,
 #include "core/SymbolesPredefinis.def"
 #undef QV_SYMBOLE
 };
-
-static_assert(kTextes.size() == 628);
 
 }  // namespace
 

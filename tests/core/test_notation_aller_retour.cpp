@@ -66,7 +66,8 @@ private:
 
     std::string Texte() {
         static const std::array<std::string_view, 16> morceaux = {
-            "a", "Z", " ", "\"", "\"\"", "'", ";", "(", "]", "<<", ">>", "é"_cp, "€"_cp, "«"_cp, "¤"_cp, "Œuvre"_cp};
+            "a", "Z", " ", "\"", "\"\"", "'", ";", "(", "]", "<<", ">>",
+            "é"_cp, "€"_cp, "«"_cp, "¤"_cp, "Œuvre"_cp};
         std::string texte;
         for (int i = Entre(0, 12); i > 0; --i) texte += morceaux[static_cast<std::size_t>(Entre(0, 15))];
         if (texte.starts_with("¤"_cp)) texte.insert(0, "x");

@@ -68,7 +68,8 @@ TEST_F(Dispositions, JamaisCoupeeDansUneChaineOuUnGuillemetDoubleCompteUnCaracte
 }
 
 TEST_F(Dispositions, ObjetUneProprieteParLigne) {
-    objet* o = ObjetAvec({{"a", Entier(1)}, {"b", Chaine("x")}, {"c", nullptr}, {"d", Liste2(Symbole("p"), Symbole("q"))}});
+    objet* o = ObjetAvec(
+        {{"a", Entier(1)}, {"b", Chaine("x")}, {"c", nullptr}, {"d", Liste2(Symbole("p"), Symbole("q"))}});
     EXPECT_EQ(TexteFichierNotation(Chaine(";ListeExercices;3;exercice;"), o),
               ";ListeExercices;3;exercice;\r\n{[a 1]\r\n [b \"x\"]\r\n [d (p q)]}\r\n");
     EXPECT_EQ(Ecrit(NouvelObjet()), "{}\r\n");
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasForme{"decimaux", []() -> Alo* { return Liste3(Decimal(0.5), Decimal(-2.25), Decimal(1E9L)); },
                  "(0.500000000 -2.250000000 1000000000.000000000)"},
         CasForme{"guillemets_doubles", []() -> Alo* { return Chaine("say \"hi\""); }, R"("say ""hi""")"},
-        CasForme{"chaine_accentuee", []() -> Alo* { return Chaine("élève ; l'été « € »"_cp); }, "\"élève ; l'été « € »\""_cp},
+        CasForme{"chaine_accentuee", []() -> Alo* { return Chaine("élève ; l'été « € »"_cp); },
+                 "\"élève ; l'été « € »\""_cp},
         CasForme{"expression_en_texte", []() -> Alo* { return LireTexte("<<x+1>>"); }, R"((DefExpression "x+1"))"},
         CasForme{"entiers_et_symboles", []() -> Alo* { return LireTexte("(-12 ?x =AC01 1e5 ~ é)"_cp); },
                  "(-12 ?x =AC01 1e5 ~ é)"_cp}),
@@ -221,10 +223,10 @@ using DecimauxEcrits = test::TestNoyauCompte;
 
 // A negative decimal that rounds to zero keeps its sign in its fixed form and
 // reads back as zero: written again, it loses the sign.
-TEST_F(DecimauxEcrits, ZeroNegatifReecritSansSigne) {
+TEST_F(DecimauxEcrits, ZeroNegatifEcritSansSigne) {
     const std::string ecrit = Ecrit(Decimal(-1E-10L));
-    EXPECT_EQ(ecrit, "-0.000000000\r\n");
-    EXPECT_EQ(Ecrit(Premier(LireContenu(ecrit, "zero", false))), "0.000000000\r\n");
+    EXPECT_EQ(ecrit, "0.000000000\r\n");
+    EXPECT_EQ(Ecrit(Premier(LireContenu(ecrit, "zero", false))), ecrit);
 }
 
 using ImbricationEcrite = test::TestNoyauCompte;

@@ -153,7 +153,8 @@ TEST_F(ContextesTexte, ImbricationTropProfonde) {
     EXPECT_EQ(Lignes(MessageErreur([&] { LireTexte(objets); }))[1], TexteImbricationTropProfonde());
 
     const auto imbriquee = [](int niveaux) {
-        return std::string(static_cast<std::size_t>(niveaux), '(') + "x" + std::string(static_cast<std::size_t>(niveaux), ')');
+        const auto n = static_cast<std::size_t>(niveaux);
+        return std::string(n, '(') + "x" + std::string(n, ')');
     };
     Alo* auBord = LireTexte(imbriquee(kProfondeurMaximale - 1));
     for (int i = 1; i < kProfondeurMaximale; ++i) auBord = Premier(auBord);
