@@ -80,7 +80,7 @@ public:
     // Stores the pending entry, if any, and closes it.
     void Ranger() {
         if (!entree_) return;
-        table_.Definir(entree_->cle, entree_->valeur.empty() ? "???" : std::move(entree_->valeur));
+        table_.Definir(entree_->cle, entree_->valeur.empty() ? std::string(kValeurVide) : std::move(entree_->valeur));
         entree_.reset();
     }
 

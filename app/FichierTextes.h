@@ -11,12 +11,14 @@
 //                                 line are ignored
 //
 // "<break>" (any case) in a value is a line break (CR). An empty value is
-// stored as "???". The header line is an entry of its own.
+// stored as kValeurVide. The header line is an entry of its own.
 #pragma once
 
 #include <string_view>
 
 namespace quorvin {
+
+inline constexpr std::string_view kValeurVide = "???";
 
 class TableTextes;
 

@@ -1,5 +1,5 @@
-// The installation's directories and the small path operations the windows
-// share.
+// The small path operations the windows share; the installation's
+// directories are settings (Reglages.h).
 //
 // Paths are Windows-1252 bytes built with the platform separator ("/");
 // a "\" written in a stored path is read as a separator too. A path is
@@ -11,19 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "app/Reglages.h"
+
 namespace quorvin {
 
 inline constexpr char kSeparateur = '/';
-
-inline std::string RepApplication;        // the program's directory
-inline std::string RepRessources;         // its "Ressources": texts and paths files
-inline std::string RepAlgebre;            // its "algebre": definitions and preferences
-inline std::string RepClasses;            // "RepertoireClasses" of the paths file
-inline std::string RepProfs;              // "RepertoireProfs"
-inline std::string RepExercices;          // "RepertoireExercices"; the last list's directory
-inline std::string FichierEtablissement;  // RepClasses + "/Etablissement.zud"
-inline std::string RepUtilisateur;        // the user's configuration directory
-inline char ModePoste = 'M';              // 'S' on a networked installation
 
 bool EstSeparateur(char c);
 // Every "\" becomes the platform separator.

@@ -28,8 +28,8 @@ std::string MessageAbsent(std::string_view absent, std::string_view missing, std
 // The absolute directory a key of the paths file names; empty when the key
 // has no value.
 std::string RepertoireDeCle(std::string_view cle) {
-    const std::string valeur = TexteDeCleOuVide(cle);
-    return valeur.empty() || valeur == "???" ? std::string() : CheminAbsolu(valeur);
+    const std::string valeur = TexteRenseigne(cle);
+    return valeur.empty() ? std::string() : CheminAbsolu(valeur);
 }
 
 // The working directories of the paths file, created when missing; false
@@ -97,9 +97,10 @@ bool InitialiserFichiers(std::string_view repApplication, std::string_view repUt
     const std::string chemins = Chemin(RepRessources, "LesChemins.txt");
     if (!VerifierFichier(chemins)) return false;
     ChargerTextes(chemins);
-    if (!InstallerRepertoiresDeTravail()) return false;
+    // Every part of the installation is there before anything is written.
     RepAlgebre = Chemin(RepApplication, "algebre");
-    return VerifierRepertoire(RepAlgebre);
+    if (!VerifierRepertoire(RepAlgebre)) return false;
+    return InstallerRepertoiresDeTravail();
 }
 
 }  // namespace quorvin

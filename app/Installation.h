@@ -1,6 +1,7 @@
 // The installation checks of start-up: the resource directory, the language
-// texts, the fonts, the paths file and the working directories, the
-// establishment file and the algebra directory, in this order.
+// texts, the fonts, the paths file, the algebra directory, then the working
+// directories and the establishment file, in this order: nothing is written
+// before every part of the installation has been found.
 //
 // A check that fails shows its message and answers false; the start-up then
 // stops the program. The messages shown before the texts exist are

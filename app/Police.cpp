@@ -53,7 +53,7 @@ int Entier(std::string_view texte, int defaut) {
 QFont Police(std::string_view famille, int taille) { return QFont(VersQString(famille), taille); }
 
 std::string FamilleDeCle(std::string_view cle, std::string_view defaut) {
-    const std::string famille(Rogner(TexteDeCleOuVide(cle)));
+    const std::string famille(Rogner(TexteRenseigne(cle)));
     return famille.empty() ? std::string(defaut) : famille;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Textes.h"
 
+#include "app/FichierTextes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
@@ -125,6 +126,10 @@ void DefinirTexte(const symbole* cle, std::string valeur) { TextesLangue().Defin
 std::string TexteDeCle(std::string_view cle) { return TextesLangue().TexteDeCle(cle); }
 std::string TexteDeCle(const symbole* cle) { return TextesLangue().TexteDeCle(cle); }
 std::string TexteDeCleOuVide(std::string_view cle) { return TextesLangue().TexteDeCleOuVide(cle); }
+std::string TexteRenseigne(std::string_view cle) {
+    std::string texte = TexteDeCleOuVide(cle);
+    return texte == kValeurVide ? std::string() : texte;
+}
 std::string TexteParametre(std::string_view cle, std::string_view parametre) {
     return TextesLangue().TexteParametre(cle, parametre);
 }

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "app/Reglages.h"
 #include "core/Alos.h"
 #include "core/atomes.h"
 
@@ -77,17 +78,17 @@ void DefinirTexte(const symbole* cle, std::string valeur);
 std::string TexteDeCle(std::string_view cle);
 std::string TexteDeCle(const symbole* cle);
 std::string TexteDeCleOuVide(std::string_view cle);
+// The same, empty also when the texts file left the value blank
+// (kValeurVide, FichierTextes.h): for settings that have a default.
+std::string TexteRenseigne(std::string_view cle);
 std::string TexteParametre(std::string_view cle, std::string_view parametre);
 liste* ListeParametree(std::string_view cle, Alo* valeurs);
 std::string TexteComposant(std::string_view nom, std::string_view prefixe);
 std::string TexteBouton(std::string_view nom);
 const std::string& CodeLangue();
 
-// Texts laid out right-justified ("@JustificationTextes" is "droite") and
-// written right to left ("@SensEcriture" is "droiteagauche"); read from the
-// texts at start-up by LireSensDesTextes.
-inline bool JustificationADroite = false;
-inline bool EcritureDroiteAGauche = false;
+// Sets JustificationADroite and EcritureDroiteAGauche (Reglages.h) from the
+// texts; called at start-up.
 void LireSensDesTextes();
 
 // Lets the object core look its language texts up in the program's table.

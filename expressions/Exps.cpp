@@ -10,6 +10,7 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Exp0aires.h"
+#include "expressions/FormulesNotation.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
@@ -221,6 +222,7 @@ void InitialiserExpressions() {
     Booleen(sym::vrai);
     Booleen(sym::faux);
     DefinirOperateursParentheses();
+    InstallerLectureFormules();
 }
 
 }  // namespace quorvin

@@ -6,7 +6,9 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Exp0aires.h"
+#include "expressions/ChainesExp.h"
 #include "expressions/Exps.h"
+#include "expressions/Juxtaposition.h"
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
@@ -21,16 +23,6 @@ symbole* ChampEchange(symbole* champ) {
     if (champ == sym::prefixe) return sym::prefixeInter;
     if (champ == sym::infixe) return sym::infixeInter;
     return sym::postfixeInter;
-}
-
-// The text of a notation string: between double quotes, inner ones doubled.
-std::string TexteChaineNotation(const std::string& texte) {
-    std::string r = "\"";
-    for (char c : texte) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + '"';
 }
 
 class Imprimeur {
@@ -65,7 +57,7 @@ private:
     std::string ImprimerAtome(ExpNonEnt* n) {
         if (n->FOperateur == op::TexteAlg) {
             const std::string& texte = static_cast<chaine*>(n->FArguments)->texte;
-            return groupe_ || echangeImpression ? TexteChaineNotation(texte) : texte;
+            return groupe_ || echangeImpression ? TexteChaineExp(texte, echangeImpression) : texte;
         }
         Alo* valeur = n->FArguments;
         if (echangeImpression)
@@ -74,9 +66,14 @@ private:
         return TexteOuVide(valeur);
     }
 
+    // A path inside a number goes on with the index of a digit.
     std::string ImprimerEntier(int32_t v, const Alo* chemin) {
-        if (v >= 0) return std::to_string(v);
-        return ImprimerComposite(op::moins, nullptr, Liste1(Entier(-static_cast<int64_t>(v))), chemin);
+        if (v < 0) return ImprimerComposite(op::moins, nullptr, Liste1(Entier(-static_cast<int64_t>(v))), chemin);
+        const std::string chiffres = std::to_string(v);
+        const int32_t numero = chemin != nullptr ? ValeurEntiere(Premier(chemin)) : -1;
+        if (numero < 0 || numero >= static_cast<int32_t>(chiffres.size())) return chiffres;
+        const auto n = static_cast<std::size_t>(numero);
+        return chiffres.substr(0, n) + Imprimer(Entier(chiffres[n] - '0'), Reste(chemin)) + chiffres.substr(n + 1);
     }
 
     // The priority of an argument for the display braces: its operator's,
@@ -110,19 +107,24 @@ private:
             } else if (OperateurDe(a) != op::parenthese && p >= PrioriteArgument(a)) {
                 t = "{" + t + "}";
             }
-            if (i >= 1) s += Separateur(operateur, infos, i, t, infixe);
+            if (i >= 1) {
+                const std::string separateur = Separateur(operateur, infos, i, t, infixe);
+                s += separateur.empty() ? Juxtaposer(s, t) : separateur;
+            }
+            // The marks of a block absorbing its first argument follow that
+            // argument; those of one absorbing its last argument precede it.
             const bool enBloc = groupe_ && bloc;
+            std::string avant;
+            std::string apres;
             if (i == 0) {
-                if (enBloc && absorption == sym::gauche) t += "{@";
-                else if (enBloc) t = "{" + prefixe + t;
-                else t = prefixe + t;
+                if (enBloc && absorption == sym::gauche) apres = "{@";
+                else avant = (enBloc ? "{" : "") + prefixe;
             }
             if (i == dernier) {
-                if (enBloc && absorption == sym::droite) t = "@}" + t;
-                else if (enBloc) t += postfixe + "}";
-                else t += postfixe;
+                if (enBloc && absorption == sym::droite) avant += "@}";
+                else apres += postfixe + (enBloc ? "}" : "");
             }
-            s += t;
+            s += avant + t + apres;
         }
         return s;
     }
@@ -253,10 +255,5 @@ std::string ExpToStrPlus1(Alo* e, Alo* position, std::string_view curseur, bool 
 }
 
 std::string ExpToStrListe(Alo* e) { return Liste(e); }
-
-void ImprimerPourNotation(Alo* e, bool echange, std::string& texte) {
-    ImpressionEchange mode(echange);
-    texte += ExpToStrGroupe(e);
-}
 
 }  // namespace quorvin

@@ -45,9 +45,6 @@ std::string ExpToStrPlus1(Alo* e, Alo* position, std::string_view curseur, bool 
 // The prefix list form.
 std::string ExpToStrListe(Alo* e);
 
-// The text of an expression in a notation file or in a value's text: the
-// grouped form, in interchange mode between "<<" and ">>" when `echange`.
-void ImprimerPourNotation(Alo* e, bool echange, std::string& texte);
 // An operator's display text (prefixe, infixe or postfixe), its interchange
 // text in interchange mode when it has one.
 std::string TexteOperateur(Alo* operateur, symbole* champ);

@@ -39,6 +39,26 @@ int32_t PlusFaiblePriorite(Alo* x) {
     return plusFaible;
 }
 
+// The loosest priority among the operators left open at one end of x's
+// text: prefix operators down its last arguments (at its end), postfix ones
+// down its first arguments (at its start), through infix operators and the
+// blocks absorbing the argument of that end; 31 when none is open.
+int32_t OuvertureExtremite(Alo* x, bool fin) {
+    int32_t plusFaible = 31;
+    symbole* const ouvert = fin ? sym::prefixe : sym::postfixe;
+    symbole* const absorbe = fin ? sym::droite : sym::gauche;
+    for (;;) {
+        const ExpNonEnt* e = CommeExp(SousMarqueurs(x));
+        if (e == nullptr || e->Classe() == ClasseExp::zeroaire || !EstListe(e->FArguments)) return plusFaible;
+        const ResumeOperateur& r = Resume(e->FOperateur);
+        if (r.bloc && r.absorption != absorbe) return plusFaible;
+        if (!r.bloc && r.positionnement == ouvert) plusFaible = std::min(plusFaible, r.priorite);
+        else if (!r.bloc && r.positionnement != sym::infixe) return plusFaible;
+        auto* arguments = static_cast<liste*>(e->FArguments);
+        x = fin ? Dernier(arguments) : arguments->premier;
+    }
+}
+
 bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* suivant) {
     Alo* x = SousMarqueurs(argument);
     Alo* opX = OperateurDe(x);
@@ -57,6 +77,12 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     const int32_t p = rOp.priorite;
     const int32_t q = rX.priorite;
     const int32_t m = Priorite(op::multiplier);
+    // An operator left open at the end of x would take what op writes after
+    // x (a·non b, then +c), one open at its start what op writes before.
+    const bool texteApres = suivant != nullptr || rOp.positionnement == sym::postfixe;
+    const bool texteAvant = precedent != nullptr || rOp.positionnement == sym::prefixe;
+    if ((texteApres && OuvertureExtremite(x, true) <= p) || (texteAvant && OuvertureExtremite(x, false) <= p))
+        return true;
     if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && EstAtome(DernierAffiche(x)) &&
         EstAtome(PremierAffiche(suivant)))
         return true;
@@ -72,7 +98,11 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
         if ((rX.positionnement == sym::postfixe && precedent == nullptr) ||
             (rX.positionnement == sym::prefixe && suivant == nullptr))
             return false;
-        return q < p;
+        // At equal priority the reader groups from the left: an argument after
+        // the first one, or a prefix one followed by others, keeps its
+        // grouping only between brackets.
+        const bool groupeADroite = precedent != nullptr || rX.positionnement == sym::prefixe;
+        return q < p || (q == p && groupeADroite && !EstAtome(x));
     }
     return false;
 }

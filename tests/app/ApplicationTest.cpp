@@ -20,9 +20,11 @@ QApplication& ApplicationQt() {
 void EtatDeDepart() {
     TextesLangue() = TableTextes();
     JustificationADroite = EcritureDroiteAGauche = false;
-    for (std::string* repertoire : {&RepApplication, &RepRessources, &RepAlgebre, &RepClasses, &RepProfs, &RepExercices,
-                                    &FichierEtablissement, &RepUtilisateur, &LangueUtilisateur, &LangueDefaut})
-        repertoire->clear();
+    for (std::string* reglage :
+         {&RepApplication, &RepRessources, &RepAlgebre, &RepPreferences, &RepClasses, &RepProfs, &RepExercices,
+          &FichierEtablissement, &RepUtilisateur, &LangueUtilisateur, &LangueDefaut, &NomSansTitre, &ExtensionExo,
+          &FeuilleExo, &ExtensionSce, &FeuilleSce, &ExtensionZud, &FeuilleZud})
+        reglage->clear();
     ModePoste = 'M';
     Polices() = PolicesPartagees();
 }

@@ -9,7 +9,8 @@ namespace quorvin::test {
 
 QApplication& ApplicationQt();
 
-// Empty texts table, no directories, no chosen language, default fonts.
+// Empty texts table, no directories, no chosen language, no names of
+// files, default fonts.
 void EtatDeDepart();
 
 }  // namespace quorvin::test

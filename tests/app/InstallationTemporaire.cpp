@@ -1,6 +1,8 @@
 #include "tests/app/InstallationTemporaire.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "app/Codec.h"
@@ -44,6 +46,19 @@ void InstallationTemporaire::Complete() const {
 std::string InstallationTemporaire::Lire(std::string_view relatif) const {
     std::string contenu;
     return LireOctetsFichier(Chemin(relatif), contenu) == LectureOctets::lue ? contenu : "<absent>";
+}
+
+std::map<std::string, std::string> InstallationTemporaire::Instantane() const {
+    std::map<std::string, std::string> elements;
+    const QDir racine(dossier_.path());
+    QDirIterator parcours(dossier_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+    while (parcours.hasNext()) {
+        const QFileInfo element(parcours.next());
+        const std::string relatif = DepuisQString(racine.relativeFilePath(element.filePath()));
+        elements[element.isDir() ? relatif + "/" : relatif] = element.isDir() ? std::string() : Lire(relatif);
+    }
+    return elements;
 }
 
 }  // namespace quorvin::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,9 @@ public:
     // "Ressources" with the texts files and the paths file, and "algebre".
     void Complete() const;
     std::string Lire(std::string_view relatif) const;
+    // Every directory ("/" at the end) and file under the root, relative to
+    // it, with the file's bytes: what a run wrote shows as a difference.
+    std::map<std::string, std::string> Instantane() const;
 
 private:
     QTemporaryDir dossier_;

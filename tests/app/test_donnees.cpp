@@ -45,7 +45,7 @@ struct Appel {
 // Every call of a text lookup with a literal key in the program's sources.
 std::vector<Appel> AppelsDuCode() {
     const std::regex appel(
-        R"re(\b(TexteDeCle|TexteDeCleOuVide|TexteParametre|ListeParametree|TexteLangue|TexteBouton)\s*\(\s*"([^"]*)")re");
+        R"re(\b(TexteDeCle|TexteDeCleOuVide|TexteRenseigne|TexteParametre|ListeParametree|TexteLangue|TexteBouton)\s*\(\s*"([^"]*)")re");
     std::vector<Appel> appels;
     for (const char* dossier : {"core", "expressions", "algebra", "rules", "display", "app"}) {
         const std::filesystem::path racine = std::filesystem::path(QV_SOURCES) / dossier;

@@ -150,6 +150,7 @@ TEST_F(Installation, SansAlgebreMessageDuSystemeEtArret) {
     EXPECT_FALSE(Initialiser());
     ASSERT_EQ(repondeur.messagesSysteme.Vues().size(), 1u);
     EXPECT_EQ(repondeur.messagesSysteme.Vues()[0], MessageRepertoireAbsent(installation.Chemin("algebre")));
+    EXPECT_FALSE(QDir(VersQString(installation.Chemin("classes"))).exists());
 }
 
 TEST_F(Installation, RepertoireDesClassesImpossibleArreteLeProgramme) {

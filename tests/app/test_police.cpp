@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/FichePolice.h"
+#include "app/FichierTextes.h"
 #include "app/Police.h"
 #include "app/Textes.h"
 #include "core/atomes.h"
@@ -102,6 +103,17 @@ TEST_F(Polices, ValeursDesTextes) {
     EXPECT_EQ(p.texte.family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(p.mathMessages.family(), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(p.charset, 161);
+}
+
+TEST_F(Polices, ValeursLaisseesVidesDansLeFichier) {
+    ASSERT_TRUE(
+        LireTextes("#textes_quorvin=\r\n#@nom_police=  \r\n#@taille_police=\r\n#@NomFonteAlg=\r\n", TextesLangue()));
+    InitialiserPolices();
+    const PolicesPartagees& p = quorvin::Polices();
+    EXPECT_EQ(p.interface.family(), QStringLiteral("ms sans serif"));
+    EXPECT_EQ(p.interface.pointSize(), 8);
+    EXPECT_EQ(p.mathEtapes.family(), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(p.mathMessages.family(), QStringLiteral("Times New Roman"));
 }
 
 class TaillesInterface : public Polices, public testing::WithParamInterface<const char*> {};

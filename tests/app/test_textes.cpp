@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/FichierTextes.h"
 #include "app/Langues.h"
 #include "app/Textes.h"
 #include "core/Base.h"
@@ -160,6 +161,15 @@ TEST_F(Textes, LeNoyauLitLesTextesDuProgramme) {
     EXPECT_EQ(TexteLangue("ErreurChargement"), "Erreur en lisant");
     EXPECT_EQ(TexteLangue("absente"), "_absente_");
     InstallerTextesLangue(nullptr);
+}
+
+TEST_F(Textes, TexteRenseigneIgnoreLesValeursLaisseesVides) {
+    DefinirTexte(Symbole("vide"), std::string(kValeurVide));
+    DefinirTexte(Symbole("plein"), "abc");
+    EXPECT_EQ(TexteDeCleOuVide("vide"), "???");
+    EXPECT_EQ(TexteRenseigne("vide"), "");
+    EXPECT_EQ(TexteRenseigne("absente"), "");
+    EXPECT_EQ(TexteRenseigne("plein"), "abc");
 }
 
 TEST_F(Textes, SensDesTextes) {

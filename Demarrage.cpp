@@ -1,0 +1,65 @@
+#include "Demarrage.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+
+#include "FenetresProgramme.h"
+#include "LigneDeCommande.h"
+#include "SequenceDemarrage.h"
+#include "VerificationInstallation.h"
+#include "app/Codec.h"
+#include "app/FicheListePb.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int kCodeLigneDeCommande = 2;
+
+QStringList Arguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// The installation: --root, else the directory of the program's file (links
+// followed); the user's files: the user's configuration directory.
+Emplacements EmplacementsDe(const OptionsDemarrage& options) {
+    return {options.racine.empty() ? DepuisQString(QCoreApplication::applicationDirPath()) : options.racine,
+            DepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))};
+}
+
+int Ecrire(std::FILE* sortie, const std::string& texte, int code) {
+    std::fputs(texte.c_str(), sortie);
+    return code;
+}
+
+}  // namespace
+
+int Demarrer(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin-editeur"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QV_VERSION));
+    const OptionsDemarrage options = LireLigneDeCommande(Arguments(argc, argv));
+    switch (options.action) {
+        case OptionsDemarrage::Action::aide:
+        case OptionsDemarrage::Action::version:
+            return Ecrire(stdout, options.texte, 0);
+        case OptionsDemarrage::Action::erreur:
+            return Ecrire(stderr, options.texte, kCodeLigneDeCommande);
+        case OptionsDemarrage::Action::verification: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication application(argc, argv);
+            return VerifierInstallation(EmplacementsDe(options), stdout);
+        }
+        case OptionsDemarrage::Action::programme:
+            break;
+    }
+    QApplication application(argc, argv);
+    const std::unique_ptr<FenetresProgramme> fenetres = DemarrerProgramme(EmplacementsDe(options));
+    if (options.quitterApresDemarrage) QTimer::singleShot(0, &fenetres->ListePb(), &QWidget::close);
+    return QApplication::exec();
+}
+
+}  // namespace quorvin

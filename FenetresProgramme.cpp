@@ -1,0 +1,39 @@
+#include "FenetresProgramme.h"
+
+#include <QWidget>
+#include <span>
+#include <string_view>
+
+#include "app/FicheListePb.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::string_view kFenetresAvecLaListe[] = {
+    "FicheZevu", "FichePrincipale", "FicheFichiers", "FicheParametresQUORVIN", "FicheEditeur", "FicheMagneto"};
+constexpr std::string_view kFenetresRestantes[] = {"FicheCalculette", "FicheDialMixteBMP", "FicheTrace"};
+
+void CreerFenetres(QWidget* principale, std::span<const std::string_view> noms) {
+    for (std::string_view nom : noms) {
+        auto* fenetre = new QWidget(principale, Qt::Window);
+        fenetre->setObjectName(QString::fromLatin1(nom.data(), static_cast<qsizetype>(nom.size())));
+    }
+}
+
+}  // namespace
+
+FenetresProgramme::FenetresProgramme() : listePb_(std::make_unique<FicheListePb>()) {
+    CreerFenetres(listePb_.get(), kFenetresAvecLaListe);
+}
+
+FenetresProgramme::~FenetresProgramme() = default;
+
+void FenetresProgramme::CreerFicheZUD() {
+    constexpr std::string_view kFicheZUD[] = {"FicheZUD"};
+    CreerFenetres(listePb_.get(), kFicheZUD);
+}
+
+void FenetresProgramme::CreerFenetresRestantes() { CreerFenetres(listePb_.get(), kFenetresRestantes); }
+
+}  // namespace quorvin

@@ -1,0 +1,28 @@
+// The program's command line:
+//
+//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start]
+//   quorvin-editeur --help | --version
+#pragma once
+
+#include <QStringList>
+#include <string>
+
+namespace quorvin {
+
+struct OptionsDemarrage {
+    enum class Action { programme, verification, aide, version, erreur };
+    Action action = Action::programme;
+    // --root: the installation to use instead of the program's own
+    // directory, absolute, in Windows-1252; empty without the option.
+    std::string racine;
+    // --quit-after-start: the main window closes as soon as it is shown.
+    bool quitterApresDemarrage = false;
+    // What to print for aide, version and erreur, in UTF-8.
+    std::string texte;
+};
+
+// Reads the arguments, the program's name first. The application's name and
+// version must be set before.
+OptionsDemarrage LireLigneDeCommande(const QStringList& arguments);
+
+}  // namespace quorvin

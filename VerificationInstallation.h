@@ -1,0 +1,19 @@
+// `quorvin-editeur --check-install`: the start-up's checks and loading
+// steps without any window, then a report of what was found.
+#pragma once
+
+#include <cstdio>
+
+namespace quorvin {
+
+struct Emplacements;
+
+// Runs steps 3 to 8, 10 and 12 of the start-up sequence with every message
+// written to the standard error instead of shown (app/RepondeurConsole.h),
+// then writes to `rapport`, in UTF-8, the directories, the workstation mode,
+// the language, the number of text keys and of operators, the fonts and the
+// name of a new list; answers 0. A failing step writes its message and stops
+// the process like the program would (app/ArretFatal.h).
+int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport);
+
+}  // namespace quorvin

@@ -1,0 +1,56 @@
+#include "app/RepondeurConsole.h"
+
+#include "core/Cp1252.h"
+
+namespace quorvin {
+
+std::string TexteTerminal(std::string_view texte) {
+    std::string lignes;
+    lignes.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte[i] != '\r') {
+            lignes += texte[i];
+        } else if (i + 1 >= texte.size() || texte[i + 1] != '\n') {
+            lignes += '\n';
+        }
+    }
+    return Cp1252VersUtf8(lignes);
+}
+
+void RepondeurConsole::Ecrire(std::string_view texte) const {
+    const std::string terminal = TexteTerminal(texte);
+    std::fprintf(sortie_, "%s\n", terminal.c_str());
+    std::fflush(sortie_);
+}
+
+ReponseMessage RepondeurConsole::Montrer(const Message& message) {
+    if (!message.titre.empty()) Ecrire(message.titre);
+    Ecrire(message.texte);
+    return {message.resultatDefaut, message.saisie.value_or(""), -1};
+}
+
+void RepondeurConsole::MessageSysteme(std::string_view texte) { Ecrire(texte); }
+
+ReponseSaisie RepondeurConsole::Saisir(const DemandeSaisie& demande) {
+    Ecrire(demande.titre);
+    return {demande.texte, false};
+}
+
+std::optional<std::size_t> RepondeurConsole::Chercher(const DemandeChercher& demande) {
+    Ecrire(demande.titre);
+    return std::nullopt;
+}
+
+ReponseLangue RepondeurConsole::ChoisirLangue(const DemandeLangue& demande) {
+    Ecrire(demande.titre);
+    return {};
+}
+
+std::optional<PolicesChoisies> RepondeurConsole::ChoisirPolices(const PolicesChoisies&) { return std::nullopt; }
+
+std::optional<std::string> RepondeurConsole::Enregistrer(const DemandeEnregistrer& demande) {
+    Ecrire(demande.titre);
+    return std::nullopt;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,152 @@
+// Reading and printing formulas in their linear form: a corpus of school
+// formulas in grouped form (equations, fractions, roots, powers, decimals,
+// systems of two equations) and a few large ones of several hundred nodes.
+// The counters give the nodes read or printed per second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EntreesSorties.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Nombres.h"
+#include "core/Noyau.h"
+#include "expressions/Exps.h"
+#include "expressions/ImprimeurExp.h"
+#include "expressions/LecteurExp.h"
+#include "expressions/Operateurs.h"
+
+namespace {
+
+using namespace quorvin;
+
+const char* const kFormulesScolaires[] = {
+    "3x{@^[2]}-5x+2=0",
+    "{[x+1]/[x-1]}",
+    "{rac[2]}x",
+    "2x+3y=7et x-y=1",
+    "(x+1)(x-1)=x{@^[2]}-1",
+    "{rac[x{@^[2]}+1]}",
+    "3,5x-2,25=0,5",
+    "{[3]/[4]}x+{[1]/[2]}=0",
+    "-(a+b)+2(a-b)",
+    "(2x-3)(x+5)>=0",
+    "x{@^[2]}-4=0et x>0",
+    "{[2x+1]/[x{@^[2]}-1]}-{[3]/[x+1]}",
+    "5(x-2)-3(2x+1)=4",
+    "{rac[{[a]/[b]}]}={[{rac[a]}]/[{rac[b]}]}",
+    "12:3*2+1,5",
+    "y=2x-3et y=-x+6",
+};
+
+// Large formulas: a long polynomial, a long product, nested fractions and a
+// system of twenty equations.
+std::vector<std::string> GrandesFormules() {
+    std::string polynome;
+    std::string produit;
+    std::string systeme;
+    std::string fractions = "x";
+    for (int k = 1; k <= 60; ++k) {
+        const std::string n = std::to_string(k);
+        if (k > 1) polynome += '+';
+        polynome += n;
+        polynome += "x{@^[";
+        polynome += std::to_string(k % 7 + 2);
+        polynome += "]}";
+        produit += "(x-";
+        produit += n;
+        produit += ')';
+    }
+    for (int k = 1; k <= 20; ++k) {
+        if (k > 1) systeme += "et";
+        systeme += std::to_string(k);
+        systeme += "x+";
+        systeme += std::to_string(k + 1);
+        systeme += "y-z=";
+        systeme += std::to_string(k * 3);
+    }
+    for (int k = 1; k <= 40; ++k) {
+        std::string englobante = "{[";
+        englobante += fractions;
+        englobante += '+';
+        englobante += std::to_string(k);
+        englobante += "]/[x-";
+        englobante += std::to_string(k);
+        englobante += "]}";
+        fractions = std::move(englobante);
+    }
+    polynome += "=0";
+    return {polynome, produit, systeme, fractions};
+}
+
+int64_t Noeuds(Alo* e) {
+    int64_t n = 1;
+    if (EstExpression(e) && !EstEntier(e) && EstListe(e->Arguments()))
+        for (Alo* a = e->Arguments(); EstListe(a); a = Reste(a)) n += Noeuds(Premier(a));
+    return n;
+}
+
+void Preparer() {
+    static const bool pret = [] {
+        InitialiserNoyau();
+        InitialiserExpressions();
+        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
+        niveauxCreation = kNiveauxComptes;
+        return true;
+    }();
+    (void)pret;
+}
+
+std::vector<std::string> Corpus(bool grandes) {
+    if (grandes) return GrandesFormules();
+    return {std::begin(kFormulesScolaires), std::end(kFormulesScolaires)};
+}
+
+int64_t NoeudsDuCorpus(const std::vector<std::string>& corpus) {
+    int64_t n = 0;
+    for (const std::string& f : corpus) n += Noeuds(LireExp(f, false));
+    return n;
+}
+
+// Reading again formulas whose nodes exist (as each keystroke of the editor
+// does), or reading them afresh after a purge of every node (`neuves`).
+void Lecture(benchmark::State& etat, bool grandes, bool neuves) {
+    Preparer();
+    const std::vector<std::string> corpus = Corpus(grandes);
+    const int64_t noeuds = NoeudsDuCorpus(corpus);
+    for (auto _ : etat) {
+        if (neuves) {
+            etat.PauseTiming();
+            LibererTout(kZrefDurable);
+            etat.ResumeTiming();
+        }
+        for (const std::string& f : corpus) benchmark::DoNotOptimize(LireExp(f, false));
+    }
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+void Impression(benchmark::State& etat, bool grandes, bool echange) {
+    Preparer();
+    std::vector<Alo*> formules;
+    for (const std::string& f : Corpus(grandes)) formules.push_back(LireExp(f, false));
+    int64_t noeuds = 0;
+    for (Alo* e : formules) noeuds += Noeuds(e);
+    ImpressionEchange mode(echange);
+    for (auto _ : etat)
+        for (Alo* e : formules) benchmark::DoNotOptimize(ExpToStrGroupe(e));
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(Lecture, scolaires, false, false);
+BENCHMARK_CAPTURE(Lecture, scolaires_neuves, false, true);
+BENCHMARK_CAPTURE(Lecture, grandes, true, false);
+BENCHMARK_CAPTURE(Lecture, grandes_neuves, true, true);
+BENCHMARK_CAPTURE(Impression, scolaires, false, false);
+BENCHMARK_CAPTURE(Impression, scolaires_echange, false, true);
+BENCHMARK_CAPTURE(Impression, grandes, true, false);
+
+}  // namespace

@@ -1,0 +1,25 @@
+// Formulas in the text notation: written between "<<" and ">>" in their
+// grouped form with the interchange texts, read back by the linear reader in
+// interchange mode.
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+class Alo;
+
+// The text of an expression in a value's text: its grouped form; when
+// `echange` (a notation file is written), with the interchange texts between
+// "<<" and ">>". A formula whose text would not read back as itself (a
+// character below 32, a ">>" that would end it early, a text the reader
+// reads otherwise) is refused: erreur_gene, "impossible d'écrire la
+// formule, …".
+void ImprimerPourNotation(Alo* e, bool echange, std::string& texte);
+
+// The expression reader that the notation hands the text between "<<" and
+// ">>" to, once its expression switch is on.
+Alo* LireExpNotation(const std::string& texte);
+void InstallerLectureFormules();
+
+}  // namespace quorvin

@@ -1,0 +1,273 @@
+#include "expressions/PilesLecteur.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Base.h"
+#include "core/Cp1252.h"
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exps.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+
+namespace {
+
+bool EstGroupe(const Alo* s) {
+    return s == op::marqueDebut || s == op::parenthese || s == op::crochet || s == op::accolade;
+}
+
+bool EstProduit(const Alo* s) { return s == op::multiplier || s == op::multiplierImplicite; }
+
+bool MemeOperateur(const Alo* s, const Alo* r) { return s == r || (EstProduit(s) && EstProduit(r)); }
+
+bool EstTypeSinus(Alo* s) { return get_prop(s, sym::typesinus) != nullptr; }
+
+// The typed signs numbered from `debut` to before `fin`, renumbered so that
+// `debut` becomes `premier`.
+liste* Signes(const std::vector<int32_t>& signes, int32_t debut, int32_t fin, int32_t premier) {
+    ConstructeurListe l;
+    for (int32_t s : signes)
+        if (s >= debut && s < fin) l.Ajouter(Entier(s - debut + premier));
+    return l.Resultat();
+}
+
+// The depth of the node built from the operands: one more than its deepest
+// argument, an operand that the constructor put between brackets counting
+// one more. When the constructor flattened operands into the node (or made a
+// number of them), one more again, as a bound.
+int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operande>& operandes, int32_t plusProfond) {
+    if (operandes.size() == 1 && noeud == operandes.front().valeur) return plusProfond;
+    const ExpNonEnt* n = CommeExp(noeud);
+    const liste* arguments = n != nullptr && EstListe(n->FArguments) ? static_cast<liste*>(n->FArguments) : nullptr;
+    if (Longueur(arguments) != static_cast<int32_t>(operandes.size())) return plusProfond + 2;
+    int32_t profondeur = plusProfond;
+    for (const PilesLecteur::Operande& o : operandes) {
+        if (arguments->premier != o.valeur) profondeur = std::max(profondeur, o.profondeur + 1);
+        arguments = arguments->reste;
+    }
+    return profondeur + 1;
+}
+
+}  // namespace
+
+PilesLecteur::PilesLecteur() : placeholder_(CreerVariable("?")) {
+    operateurs_.push_back(op::marqueDebut);
+    operandes_.push_back({nullptr, 0, true, false});
+}
+
+// Operands.
+
+void PilesLecteur::Empiler(Operande o) {
+    if (operateurs_.back() == sym::devant) {
+        operateurs_.pop_back();
+        curseur_.Placer(sym::devant, o.valeur);
+        o.curseur = true;
+    }
+    operandes_.push_back(o);
+}
+
+void PilesLecteur::EmpilerOperande(Alo* x) { Empiler({x, 1, false, false}); }
+
+void PilesLecteur::EmpilerPlaceholder() { EmpilerOperande(placeholder_); }
+
+PilesLecteur::Operande PilesLecteur::Depiler() {
+    if (operandes_.back().vide) return {placeholder_, 1, false, false};
+    const Operande o = operandes_.back();
+    operandes_.pop_back();
+    return o;
+}
+
+void PilesLecteur::PrendreOperandes(int32_t n, std::vector<Operande>& operandes) {
+    operandes.assign(static_cast<std::size_t>(n), {placeholder_, 1, false, false});
+    for (int32_t i = n - 1; i >= 0 && !operandes_.back().vide; --i) operandes[static_cast<std::size_t>(i)] = Depiler();
+}
+
+// Operators.
+
+void PilesLecteur::EmpilerOperateur(symbole* op) { operateurs_.push_back(op); }
+
+void PilesLecteur::EmpilerInfixe(symbole* op) {
+    if (!MemeOperateur(operateurs_.back(), op)) operateurs_.push_back(op);
+    operateurs_.push_back(op);
+}
+
+void PilesLecteur::Enchainer(symbole* niveau, symbole* infixe) {
+    const bool devantLaSuite = apresPlaceholder_;
+    apresPlaceholder_ = false;
+    DepilerACeNiveau(niveau);
+    EmpilerInfixe(infixe);
+    if (devantLaSuite) CurseurDevant();
+}
+
+void PilesLecteur::InsererProduitImplicite() { Enchainer(op::multiplier, op::multiplierImplicite); }
+
+void PilesLecteur::NouveauTerme() { Enchainer(op::plus, op::plus); }
+
+void PilesLecteur::CurseurDevant() { operateurs_.push_back(sym::devant); }
+
+void PilesLecteur::CurseurDerriere() {
+    Operande& o = operandes_.back();
+    if (o.valeur == placeholder_ && !apresPlaceholder_) {
+        apresPlaceholder_ = true;  // decided by what follows
+        return;
+    }
+    apresPlaceholder_ = false;
+    curseur_.Placer(sym::derriere, o.valeur);
+    o.curseur = true;
+}
+
+// Groups.
+
+void PilesLecteur::OuvrirGroupe(symbole* parenthesage) {
+    operateurs_.push_back(parenthesage);
+    operandes_.push_back({nullptr, 0, true, false});
+}
+
+std::size_t PilesLecteur::GroupeOuvert() const {
+    std::size_t i = operateurs_.size() - 1;
+    while (!EstGroupe(operateurs_[i])) --i;
+    return i;
+}
+
+void PilesLecteur::FermerGroupe(symbole* parenthesage) {
+    DepilerACeNiveau(parenthesage);
+    symbole* ouvert = operateurs_.back();
+    // A closing bracket meeting another kind of group acts as if its own
+    // opening bracket stood just inside that group; meeting an unclosed "("
+    // or the start of the text, it is an error.
+    if (ouvert != parenthesage && ouvert == op::parenthese) LeverErreur(std::string("parenthèse ici"_cp));
+    if (ouvert != parenthesage && ouvert == op::marqueDebut)
+        LeverErreur("probleme ici dans DepilerACeNiveau avec pile vide");
+    const Operande contenu = Depiler();
+    if (ouvert == parenthesage) {
+        if (operandes_.back().vide) operandes_.pop_back();
+        operateurs_.pop_back();
+    }
+    Empiler(parenthesage == op::parenthese ? Construire(op::parenthese, nullptr, {contenu}) : contenu);
+}
+
+void PilesLecteur::AbsorberAGauche(Alo* absorbant) {
+    if (apresPlaceholder_) CurseurDerriere();
+    FermerNombre();
+    if (absorbant != nullptr) DepilerACeNiveau(absorbant);
+    const Operande absorbe = Depiler();
+    OuvrirGroupe(op::accolade);
+    Empiler(absorbe);
+}
+
+void PilesLecteur::AbsorberADroite() {
+    const std::size_t groupe = GroupeOuvert();
+    if (operateurs_[groupe] != op::accolade) LeverErreur("absorptionDroite");
+    operateurs_.erase(operateurs_.begin() + static_cast<std::ptrdiff_t>(groupe));
+    const auto marque = std::find_if(operandes_.rbegin(), operandes_.rend(), [](const Operande& o) { return o.vide; });
+    operandes_.erase(std::next(marque).base());
+}
+
+void PilesLecteur::FermerNombre() {
+    if (operateurs_.back() == op::nat) DepilerOperateur(op::nat);
+}
+
+// Reduction.
+
+void PilesLecteur::DepilerACeNiveau(Alo* r) {
+    if (apresPlaceholder_) CurseurDerriere();
+    const int32_t p = Priorite(r);
+    const bool produit = EstProduit(r);
+    for (;;) {
+        symbole* s = operateurs_.back();
+        if (produit && EstTypeSinus(s)) return;
+        const int32_t q = Priorite(s);
+        const int32_t c = Arite(s);
+        const bool meme = MemeOperateur(s, r);
+        const bool depiler =
+            p < q || (p == q && (c == 1 ? Positionnement(s) == sym::postfixe : !meme || c == 2));
+        if (!depiler) return;
+        if (s == op::parenthese) LeverErreur(std::string("parenthèse ici"_cp));
+        if (s == op::marqueDebut) LeverErreur("probleme ici dans DepilerACeNiveau avec pile vide");
+        if (EstGroupe(s)) return;
+        if (c == 0) LeverErreur(std::string("DepilerACeNiveau, opérateur d'arite 0"_cp));
+        if (EstProduit(s)) DepilerProduit();
+        else DepilerOperateur(s);
+    }
+}
+
+int32_t PilesLecteur::DepilerEntrees(symbole* op, int32_t maximum, std::vector<symbole*>* entrees) {
+    int32_t n = 0;
+    while (n < maximum && MemeOperateur(operateurs_.back(), op)) {
+        if (entrees != nullptr) entrees->push_back(operateurs_.back());
+        operateurs_.pop_back();
+        ++n;
+    }
+    return n;
+}
+
+void PilesLecteur::DepilerOperateur(symbole* s) {
+    const int32_t arite = Arite(s);
+    const bool naire = arite == kAriteN;
+    const int32_t entrees = DepilerEntrees(s, naire ? std::numeric_limits<int32_t>::max() : arite, nullptr);
+    std::vector<Operande> operandes;
+    PrendreOperandes(entrees, operandes);
+    if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), {placeholder_, 1, false, false});
+    Empiler(Construire(s, nullptr, operandes));
+}
+
+void PilesLecteur::DepilerProduit() {
+    std::vector<symbole*> entrees;
+    const int32_t n = DepilerEntrees(op::multiplier, std::numeric_limits<int32_t>::max(), &entrees);
+    std::reverse(entrees.begin(), entrees.end());
+    std::vector<Operande> facteurs;
+    PrendreOperandes(n, facteurs);
+    std::vector<int32_t> signes;
+    for (int32_t i = 1; i < n; ++i)
+        if (entrees[static_cast<std::size_t>(i)] == op::multiplier) signes.push_back(i);
+    // A function of the sine kind before the product takes its leading
+    // factors that bind more tightly than a product's argument.
+    symbole* fonction = operateurs_.back();
+    if (EstTypeSinus(fonction)) {
+        const int32_t seuil = Priorite(op::multiplier) + 1;
+        int32_t pris = 1;
+        while (pris < n && Priorite(facteurs[static_cast<std::size_t>(pris)].valeur) > seuil) ++pris;
+        if (pris < n) {
+            operateurs_.pop_back();
+            const std::vector<Operande> tete(facteurs.begin(), facteurs.begin() + pris);
+            std::vector<Operande> reste{Construire(fonction, nullptr, {Construire(op::multiplier, Signes(signes, 1, pris, 1), tete)})};
+            reste.insert(reste.end(), facteurs.begin() + pris, facteurs.end());
+            Empiler(Construire(op::multiplier, Signes(signes, pris, n, 1), reste));
+            return;
+        }
+    }
+    Empiler(Construire(op::multiplier, Signes(signes, 1, n, 1), facteurs));
+}
+
+PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes) {
+    ConstructeurListe arguments;
+    int32_t profondeur = 0;
+    int32_t porteur = -1;
+    for (std::size_t i = 0; i < operandes.size(); ++i) {
+        arguments.Ajouter(operandes[i].valeur);
+        profondeur = std::max(profondeur, operandes[i].profondeur);
+        if (operandes[i].curseur) porteur = static_cast<int32_t>(i);
+    }
+    Alo* noeud = CreerExp(op, infos, arguments.Resultat());
+    Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), false, porteur >= 0};
+    if (resultat.profondeur > kProfondeurLectureMaximale)
+        LeverErreur("expression trop profonde (plus de " + std::to_string(kProfondeurLectureMaximale) + " niveaux)");
+    if (porteur < 0) return resultat;
+    if (op == op::nat) curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
+    else curseur_.Suivre(noeud, arguments.Resultat(), porteur);
+    return resultat;
+}
+
+Alo* PilesLecteur::Terminer(std::string_view texte) {
+    DepilerACeNiveau(op::marqueDebut);
+    if (operateurs_.size() != 1 || operandes_.size() != 2)
+        LeverErreur(std::string("expression mal terminée : "_cp) + std::string(texte));
+    return operandes_.back().valeur;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,106 @@
+// The two stacks of the linear reader and their reduction (the design note
+// is in LecteurExp.h).
+//
+// The operator stack holds operator symbols, one entry per operand the
+// operator will take (an n-ary operator gains one entry per further operand),
+// the grouping marks `marqueDebut`, `parenthese`, `crochet`, `accolade`, and
+// the cursor mark `devant`. The operand stack holds expressions and, under
+// the content of each group, an empty mark. Each operand knows the depth of
+// the tree it stands for and whether it carries the cursor.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/Alos.h"
+#include "expressions/Positions.h"
+
+namespace quorvin {
+
+class symbole;
+
+// The deepest nesting of operators the reader builds, so that no walk over a
+// tree it reads runs out of stack.
+inline constexpr int32_t kProfondeurLectureMaximale = 1000;
+
+class PilesLecteur {
+public:
+    PilesLecteur();
+
+    // An operand; the cursor mark `devant` on top of the operators goes to it.
+    void EmpilerOperande(Alo* x);
+    void EmpilerPlaceholder();
+    // One entry of an operator (a digit, a prefix or postfix operator).
+    void EmpilerOperateur(symbole* op);
+    // An infix operator: two entries, or one when it continues the operator
+    // on top (the two products counting as one).
+    void EmpilerInfixe(symbole* op);
+    // The product supplied between two operands written side by side.
+    void InsererProduitImplicite();
+    // "-" after an operand: the sum goes on with a new term.
+    void NouveauTerme();
+
+    // "|" before the next operand, or after the last one. After a
+    // placeholder, whose text the printer replaces by the cursor, it stands
+    // before the factor or the term that follows, if any, else inside the
+    // placeholder.
+    void CurseurDevant();
+    void CurseurDerriere();
+
+    void OuvrirGroupe(symbole* parenthesage);
+    // ")", "]" or "}": the group is closed, and one closed by ")" becomes a
+    // `parenthese` node.
+    void FermerGroupe(symbole* parenthesage);
+    // "{@": the last operand, as the operator that follows the mark takes it
+    // (`absorbant`, null when none does), opens a brace group: a block
+    // absorbing its first argument writes that argument before the mark.
+    void AbsorberAGauche(Alo* absorbant);
+    // "@}": the innermost group, a brace group, ends here but for its last
+    // argument, the operand that follows.
+    void AbsorberADroite();
+    // The digits on top are joined into their number.
+    void FermerNombre();
+
+    // Pops every operator that binds at least as tightly as r.
+    void DepilerACeNiveau(Alo* r);
+    // The end of the text: the expression read.
+    Alo* Terminer(std::string_view texte);
+
+    const CurseurLu& Curseur() const { return curseur_; }
+
+    // An entry of the operand stack.
+    struct Operande {
+        Alo* valeur;
+        int32_t profondeur;
+        bool vide;     // the empty mark under a group
+        bool curseur;  // carries the cursor
+    };
+
+private:
+
+    void Empiler(Operande o);
+    Operande Depiler();
+    // The last n operands, in order; the missing ones (the empty mark
+    // reached) are placeholders in first places.
+    void PrendreOperandes(int32_t n, std::vector<Operande>& operandes);
+    // Pops the top entries while they are `op` (the two products counting as
+    // one), at most `maximum`; answers their number.
+    int32_t DepilerEntrees(symbole* op, int32_t maximum, std::vector<symbole*>* entrees);
+    // Reduces to the level of `niveau` and pushes the infix operator.
+    void Enchainer(symbole* niveau, symbole* infixe);
+    void DepilerOperateur(symbole* s);
+    void DepilerProduit();
+    // CreerExp on the operands, following the cursor and the depth.
+    Operande Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes);
+    // The innermost open group on the operator stack (its index).
+    std::size_t GroupeOuvert() const;
+
+    std::vector<symbole*> operateurs_;
+    std::vector<Operande> operandes_;
+    CurseurLu curseur_;
+    bool apresPlaceholder_ = false;  // "|" just after a placeholder, not yet placed
+    Alo* placeholder_;
+};
+
+}  // namespace quorvin

@@ -1,0 +1,46 @@
+// The whole program run as a process: on the bundled installation data, its
+// main window shown then closed, it ends cleanly (any leak or sanitizer
+// report would make its exit status non-zero) and writes nothing but its
+// working directories; installed by CMake, it finds its installation from
+// the link in "bin".
+#include <gtest/gtest.h>
+
+#include "tests/app/InstallationTemporaire.h"
+#include "tests/demarrage/ProgrammeLance.h"
+
+namespace quorvin {
+namespace {
+
+TEST(ProcessusProgramme, DemarreMontreSaFenetreEtSeTermineProprement) {
+    const test::InstallationTemporaire installation;
+    installation.Complete();
+    installation.Copier("algebre/operateurs.zud");
+    auto attendu = installation.Instantane();
+    for (const char* repertoire : {"classes/", "profs/", "exercices/"}) attendu[repertoire] = "";
+
+    const test::ProgrammeLance programme;
+    const test::Execution e = programme.Executer({"--root", installation.Racine(), "--quit-after-start"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, "");
+    EXPECT_EQ(e.erreurs.find("Sanitizer"), std::string::npos) << e.erreurs;
+    EXPECT_EQ(installation.Instantane(), attendu);
+}
+
+TEST(ProcessusProgramme, LInstallationSeTrouveDepuisLeLienDeBin) {
+    const test::InstallationTemporaire prefixe;
+    const test::ProgrammeLance programme;
+    const test::Execution installation =
+        programme.Executer(QV_CMAKE, {"--install", QV_CONSTRUCTION, "--prefix", prefixe.Racine()});
+    ASSERT_EQ(installation.code, 0) << installation.erreurs;
+    for (const char* fichier : {"Ressources/Textes.txt", "Ressources/LesChemins.txt", "algebre/operateurs.zud"})
+        EXPECT_EQ(prefixe.Lire("lib/quorvin-editeur/" + std::string(fichier)), test::Donnee(fichier)) << fichier;
+
+    const test::Execution e = programme.Executer(prefixe.Chemin("bin/quorvin-editeur"), {"--check-install"});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_TRUE(e.sortie.find("installation:      " + prefixe.Chemin("lib/quorvin-editeur") + "\n") !=
+                std::string::npos)
+        << e.sortie;
+}
+
+}  // namespace
+}  // namespace quorvin

@@ -1,0 +1,118 @@
+// The whole start-up sequence run in the test's own process on a scratch
+// copy of the bundled installation, then the program's end. The program
+// starts once per process: the object core and the tables are process-wide.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "FenetresProgramme.h"
+#include "SequenceDemarrage.h"
+#include "app/Codec.h"
+#include "app/FicheListePb.h"
+#include "app/Reglages.h"
+#include "app/Textes.h"
+#include "core/Alos.h"
+#include "core/Objets.h"
+#include "expressions/Operateurs.h"
+#include "tests/app/InstallationTemporaire.h"
+#include "tests/app/RepondeurScripte.h"
+
+namespace quorvin {
+namespace {
+
+constexpr int kEchecDuTest = 99;
+
+class Programme : public testing::Test {
+protected:
+    // The application ends with the suite, before the toolkit's own
+    // process-wide objects (the keyboard device that the key clicks make).
+    static void SetUpTestSuite() {
+        static int argc = 1;
+        static char nom[] = "test_demarrage_programme";
+        static char* argv[] = {nom, nullptr};
+        application = std::make_unique<QApplication>(argc, argv);
+        installation = std::make_unique<test::InstallationTemporaire>();
+        installation->Complete();
+        installation->Copier("algebre/operateurs.zud");
+        repondeur = std::make_unique<test::RepondeurScripte>();
+        fenetres = DemarrerProgramme({installation->Racine(), installation->Chemin("utilisateur")});
+    }
+
+    static void TearDownTestSuite() {
+        fenetres.reset();
+        repondeur.reset();
+        installation.reset();
+        application.reset();
+    }
+
+    static FicheListePb& Principale() { return fenetres->ListePb(); }
+
+    static inline std::unique_ptr<QApplication> application;
+    static inline std::unique_ptr<test::InstallationTemporaire> installation;
+    static inline std::unique_ptr<test::RepondeurScripte> repondeur;
+    static inline std::unique_ptr<FenetresProgramme> fenetres;
+};
+
+TEST_F(Programme, DemarreSurLaFenetrePrincipaleSansRienDemander) {
+    EXPECT_TRUE(Principale().isVisible());
+    EXPECT_EQ(DepuisQString(Principale().windowTitle()), "SansNom1.exo");
+    EXPECT_EQ(Principale().findChild<QTableWidget*>(QStringLiteral("sgListePb"))->rowCount(), 1);
+    EXPECT_TRUE(repondeur->messages.Vues().empty());
+    EXPECT_TRUE(repondeur->messagesSysteme.Vues().empty());
+    EXPECT_TRUE(repondeur->langues.Vues().empty());
+}
+
+TEST_F(Programme, LesReglagesSontEnPlace) {
+    EXPECT_EQ(RepApplication, installation->Racine());
+    EXPECT_EQ(RepRessources, installation->Chemin("Ressources"));
+    EXPECT_EQ(RepAlgebre, installation->Chemin("algebre"));
+    EXPECT_EQ(RepPreferences, RepAlgebre);
+    EXPECT_EQ(RepUtilisateur, installation->Chemin("utilisateur"));
+    EXPECT_EQ(ModePoste, 'M');
+    EXPECT_EQ(CodeLangue(), "fr");
+    EXPECT_EQ(NomSansTitre, "SansNom");
+    EXPECT_EQ(ExtensionExo, ".exo");
+    EXPECT_EQ(FeuilleExo, "Listes d'exercices");
+    EXPECT_EQ(ExtensionSce, ".sce");
+    EXPECT_EQ(FeuilleSce, "Sc\xE9narios");
+    EXPECT_EQ(ExtensionZud, ".zud");
+    EXPECT_EQ(FeuilleZud, "Bases de connaissances");
+    EXPECT_GT(TableOperateurs().size(), 8u);
+    EXPECT_EQ(NiveauCreation(), kZrefDurable);  // values made from now on are counted
+    EXPECT_EQ(ZrefDe(Principale().Liste()), kZrefDurable);
+}
+
+TEST_F(Programme, LesFenetresSontCreeesDansLOrdreEtCachees) {
+    std::vector<std::string> noms;
+    for (const QObject* enfant : Principale().children()) {
+        const auto* fenetre = qobject_cast<const QWidget*>(enfant);
+        if (fenetre == nullptr || !fenetre->isWindow()) continue;
+        noms.push_back(DepuisQString(fenetre->objectName()));
+        EXPECT_FALSE(fenetre->isVisible()) << noms.back();
+        EXPECT_TRUE(QApplication::topLevelWidgets().contains(fenetre)) << noms.back();
+    }
+    EXPECT_EQ(noms, (std::vector<std::string>{"FicheZevu", "FichePrincipale", "FicheFichiers", "FicheParametresQUORVIN",
+                                              "FicheEditeur", "FicheMagneto", "FicheZUD", "FicheCalculette",
+                                              "FicheDialMixteBMP", "FicheTrace"}));
+}
+
+// Last: the program ends.
+TEST_F(Programme, CtrlQTermineLaBoucleDEvenementsSansRienEnregistrer) {
+    const auto avant = installation->Instantane();
+    FicheListePb& principale = Principale();
+    principale.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principale));
+    QTimer::singleShot(0, &principale, [&principale] { QTest::keyClick(&principale, Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(10000, &principale, [] { QCoreApplication::exit(kEchecDuTest); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(principale.isVisible());
+    EXPECT_EQ(principale.Liste(), nullptr);
+    EXPECT_TRUE(repondeur->messages.Vues().empty());
+    EXPECT_EQ(installation->Instantane(), avant);
+}
+
+}  // namespace
+}  // namespace quorvin
