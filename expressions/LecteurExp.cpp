@@ -123,8 +123,16 @@ private:
         ++i_;
         if (curseurLu_) return;
         curseurLu_ = true;
-        if (etat_ == Etat::argument) piles_.CurseurDerriere();
-        else piles_.CurseurDevant();
+        if (etat_ != Etat::argument) piles_.CurseurDevant();
+        else if (AvantUnEntierManquant()) curseurAvantEntierManquant_ = true;
+        else piles_.CurseurDerriere();
+    }
+
+    // The cursor stands just before a decimal separator whose whole part is
+    // missing (it goes inside the placeholder supplied for that part).
+    bool AvantUnEntierManquant() const {
+        const EntreeLexique* e = ChercherOperateurLu(texte_, i_);
+        return e != nullptr && e->operateur == op::Dec && !PartieDecimale(i_ - 2);
     }
 
     // Brackets and absorption marks; false when c is none of them.
@@ -215,9 +223,11 @@ private:
     void Decimal(std::size_t longueur) {
         if (!PartieDecimale(i_ >= 2 && texte_[i_ - 1] == '|' ? i_ - 2 : i_ - 1)) {
             ProduitImplicite();
+            if (curseurAvantEntierManquant_) piles_.CurseurDevant();
             piles_.EmpilerPlaceholder();
             etat_ = Etat::argument;
         }
+        curseurAvantEntierManquant_ = false;
         piles_.DepilerACeNiveau(op::Dec);
         piles_.EmpilerInfixe(op::Dec);
         etat_ = Etat::operateur;
@@ -239,6 +249,7 @@ private:
     Etat etat_ = Etat::debut;
     bool nombreOuvert_ = false;
     bool curseurLu_ = false;
+    bool curseurAvantEntierManquant_ = false;
     PilesLecteur piles_;
 };
 

@@ -57,7 +57,7 @@ int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operand
 
 PilesLecteur::PilesLecteur() : placeholder_(CreerVariable("?")) {
     operateurs_.push_back(op::marqueDebut);
-    operandes_.push_back({nullptr, 0, true, false});
+    operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
 }
 
 // Operands.
@@ -71,20 +71,24 @@ void PilesLecteur::Empiler(Operande o) {
     operandes_.push_back(o);
 }
 
-void PilesLecteur::EmpilerOperande(Alo* x) { Empiler({x, 1, false, false}); }
+void PilesLecteur::EmpilerOperande(Alo* x) { Empiler({x, 1, Operande::Sorte::expression, false}); }
 
-void PilesLecteur::EmpilerPlaceholder() { EmpilerOperande(placeholder_); }
+void PilesLecteur::EmpilerPlaceholder() { Empiler(Manquant()); }
+
+PilesLecteur::Operande PilesLecteur::Manquant() const { return {placeholder_, 1, Operande::Sorte::fournie, false}; }
+
+bool PilesLecteur::SommetVide() const { return operandes_.back().sorte == Operande::Sorte::vide; }
 
 PilesLecteur::Operande PilesLecteur::Depiler() {
-    if (operandes_.back().vide) return {placeholder_, 1, false, false};
+    if (SommetVide()) return Manquant();
     const Operande o = operandes_.back();
     operandes_.pop_back();
     return o;
 }
 
 void PilesLecteur::PrendreOperandes(int32_t n, std::vector<Operande>& operandes) {
-    operandes.assign(static_cast<std::size_t>(n), {placeholder_, 1, false, false});
-    for (int32_t i = n - 1; i >= 0 && !operandes_.back().vide; --i) operandes[static_cast<std::size_t>(i)] = Depiler();
+    operandes.assign(static_cast<std::size_t>(n), Manquant());
+    for (int32_t i = n - 1; i >= 0 && !SommetVide(); --i) operandes[static_cast<std::size_t>(i)] = Depiler();
 }
 
 // Operators.
@@ -112,7 +116,7 @@ void PilesLecteur::CurseurDevant() { operateurs_.push_back(sym::devant); }
 
 void PilesLecteur::CurseurDerriere() {
     Operande& o = operandes_.back();
-    if (o.valeur == placeholder_ && !apresPlaceholder_) {
+    if (o.valeur == placeholder_ && o.sorte == Operande::Sorte::expression && !apresPlaceholder_) {
         apresPlaceholder_ = true;  // decided by what follows
         return;
     }
@@ -125,7 +129,7 @@ void PilesLecteur::CurseurDerriere() {
 
 void PilesLecteur::OuvrirGroupe(symbole* parenthesage) {
     operateurs_.push_back(parenthesage);
-    operandes_.push_back({nullptr, 0, true, false});
+    operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
 }
 
 std::size_t PilesLecteur::GroupeOuvert() const {
@@ -145,7 +149,7 @@ void PilesLecteur::FermerGroupe(symbole* parenthesage) {
         LeverErreur("probleme ici dans DepilerACeNiveau avec pile vide");
     const Operande contenu = Depiler();
     if (ouvert == parenthesage) {
-        if (operandes_.back().vide) operandes_.pop_back();
+        if (SommetVide()) operandes_.pop_back();
         operateurs_.pop_back();
     }
     Empiler(parenthesage == op::parenthese ? Construire(op::parenthese, nullptr, {contenu}) : contenu);
@@ -164,7 +168,8 @@ void PilesLecteur::AbsorberADroite() {
     const std::size_t groupe = GroupeOuvert();
     if (operateurs_[groupe] != op::accolade) LeverErreur("absorptionDroite");
     operateurs_.erase(operateurs_.begin() + static_cast<std::ptrdiff_t>(groupe));
-    const auto marque = std::find_if(operandes_.rbegin(), operandes_.rend(), [](const Operande& o) { return o.vide; });
+    const auto marque = std::find_if(operandes_.rbegin(), operandes_.rend(),
+                                     [](const Operande& o) { return o.sorte == Operande::Sorte::vide; });
     operandes_.erase(std::next(marque).base());
 }
 
@@ -212,7 +217,7 @@ void PilesLecteur::DepilerOperateur(symbole* s) {
     const int32_t entrees = DepilerEntrees(s, naire ? std::numeric_limits<int32_t>::max() : arite, nullptr);
     std::vector<Operande> operandes;
     PrendreOperandes(entrees, operandes);
-    if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), {placeholder_, 1, false, false});
+    if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), Manquant());
     Empiler(Construire(s, nullptr, operandes));
 }
 
@@ -254,7 +259,8 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
         if (operandes[i].curseur) porteur = static_cast<int32_t>(i);
     }
     Alo* noeud = CreerExp(op, infos, arguments.Resultat());
-    Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), false, porteur >= 0};
+    Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
+                      porteur >= 0};
     if (resultat.profondeur > kProfondeurLectureMaximale)
         LeverErreur("expression trop profonde (plus de " + std::to_string(kProfondeurLectureMaximale) + " niveaux)");
     if (porteur < 0) return resultat;

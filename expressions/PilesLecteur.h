@@ -30,6 +30,7 @@ public:
 
     // An operand; the cursor mark `devant` on top of the operators goes to it.
     void EmpilerOperande(Alo* x);
+    // The placeholder of a missing operand.
     void EmpilerPlaceholder();
     // One entry of an operator (a digit, a prefix or postfix operator).
     void EmpilerOperateur(symbole* op);
@@ -42,9 +43,9 @@ public:
     void NouveauTerme();
 
     // "|" before the next operand, or after the last one. After a
-    // placeholder, whose text the printer replaces by the cursor, it stands
-    // before the factor or the term that follows, if any, else inside the
-    // placeholder.
+    // placeholder written in the text (the printer writes the cursor in its
+    // place), it stands before the factor or the term that follows, if any,
+    // else inside the placeholder; after one supplied by the reader, inside.
     void CurseurDevant();
     void CurseurDerriere();
 
@@ -69,11 +70,14 @@ public:
 
     const CurseurLu& Curseur() const { return curseur_; }
 
-    // An entry of the operand stack.
+    // An entry of the operand stack: an expression read or built, the
+    // placeholder supplied for a missing operand, or the empty mark under a
+    // group.
     struct Operande {
+        enum class Sorte : uint8_t { expression, fournie, vide };
         Alo* valeur;
         int32_t profondeur;
-        bool vide;     // the empty mark under a group
+        Sorte sorte;
         bool curseur;  // carries the cursor
     };
 
@@ -81,6 +85,9 @@ private:
 
     void Empiler(Operande o);
     Operande Depiler();
+    // The placeholder standing for a missing operand.
+    Operande Manquant() const;
+    bool SommetVide() const;
     // The last n operands, in order; the missing ones (the empty mark
     // reached) are placeholders in first places.
     void PrendreOperandes(int32_t n, std::vector<Operande>& operandes);

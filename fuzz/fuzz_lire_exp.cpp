@@ -57,12 +57,13 @@ void AvecCurseur(std::string_view octets) {
     } catch (const erreur_gene& e) {
         Echouer("le texte avec curseur ne se relit pas : " + texte, e.Message());
     }
-    std::string sansCurseur = texte;
-    const std::size_t curseur = sansCurseur.find('|');
-    if (curseur == std::string::npos) return;
-    sansCurseur.erase(curseur, 1);
-    if (sansCurseur != ExpToStrGroupe(lue.expression)) return;
-    if (relue.expression != lue.expression) Echouer("relu autrement avec le curseur", texte);
+    if (relue.expression != lue.expression) {
+        std::string sansCurseur = texte;
+        const std::size_t curseur = sansCurseur.find('|');
+        if (curseur != std::string::npos) sansCurseur.erase(curseur, 1);
+        if (sansCurseur == ExpToStrGroupe(lue.expression)) Echouer("relu autrement avec le curseur", texte);
+        return;
+    }
     if (ExpToStrPlus1(relue.expression, relue.position, "|", true) != texte) Echouer("curseur deplace", texte);
 }
 

@@ -68,11 +68,14 @@ void VerifierCurseur(Alo* e, Alo* position, bool echange) {
     } catch (const erreur_gene& erreur) {
         FAIL() << texte << " : " << erreur.Message();
     }
-    if (SansCurseur(texte) != ExpToStrPlus1(e, nullptr, "|", true)) return;
+    if (lue.expression != e) {
+        EXPECT_NE(SansCurseur(texte), ExpToStrPlus1(e, nullptr, "|", true))
+            << texte << " read as " << ExpToStrListe(lue.expression) << " / " << test::Groupe(lue.expression)
+            << " instead of " << ExpToStrListe(e);
+        return;
+    }
     EXPECT_EQ(ExpToStrPlus1(lue.expression, lue.position, "|", true), texte)
         << "position " << Texte(position) << " read back as " << Texte(lue.position);
-    EXPECT_EQ(lue.expression, e) << texte << " read as " << ExpToStrListe(lue.expression) << " / "
-                                 << test::Groupe(lue.expression) << " instead of " << ExpToStrListe(e);
 }
 
 TEST_F(AllerRetour, CurseurAuMemeEndroit) {

@@ -46,6 +46,8 @@ const CasCurseur kCurseurs[] = {
     {"DansUneSuiteDeChiffres", "00|7", "007", "(2 devant)", "00|7"},
     {"DansUnDecimal", "2,|5", "2,5", "(1 devant)", "2,|5"},
     {"DansLesDecimales", "2,0|5", "2,05", "(1 1 devant)", "2,0|5"},
+    {"DansUnEntierManquant", "x|,5", "x?,5", "(1 0 dedans)", "x|,5"},
+    {"DansDesDecimalesManquantes", "2,|x", "2,?x", "(0 1 dedans)", "2,|x"},
     {"DansUnTermeOppose", "a-|b", "a-b", "(1 0 devant)", "a-|b"},
     {"DansUnExposant", "x{@^[|2]}", "x{@^[2]}", "(1 devant)", "x{@^[|2]}"},
     {"AvantUnExposant", "x|{@^[2]}", "x{@^[2]}", "(0 derriere)", "x|{@^[2]}"},

@@ -1,6 +1,6 @@
 // Inputs found by fuzzing, each named after the fault it showed: whatever a
 // text reads as prints in a form that reads back as the same node, in the
-// ordinary and the interchange texts.
+// ordinary and the interchange texts, and with its cursor.
 #include <gtest/gtest.h>
 
 #include "core/Base.h"
@@ -37,14 +37,33 @@ std::string DefautDeRelecture(const std::string& texte, bool echange) {
     }
 }
 
+// "" when the text with its cursor reads back, once printed, as the same
+// node with a position printed at the same place.
+std::string DefautDeCurseur(const std::string& texte) {
+    ExpAvecCurseur lue{nullptr, nullptr};
+    try {
+        lue = LireExpAvecCurseur(texte);
+    } catch (const erreur_gene&) {
+        return "";
+    }
+    const std::string imprime = ExpToStrPlus1(lue.expression, lue.position, "|", true);
+    const ExpAvecCurseur relue = LireExpAvecCurseur(imprime);
+    if (relue.expression != lue.expression) return imprime + " read back as " + ExpToStrListe(relue.expression);
+    const std::string reimprime = ExpToStrPlus1(relue.expression, relue.position, "|", true);
+    return reimprime == imprime ? "" : imprime + " printed back as " + reimprime;
+}
+
 TEST_P(Regressions, RelueCommeImprimee) {
     EXPECT_EQ(DefautDeRelecture(GetParam().texte, false), "");
     EXPECT_EQ(DefautDeRelecture(GetParam().texte, true), "");
+    EXPECT_EQ(DefautDeCurseur(GetParam().texte), "");
 }
 
 const Regression kRegressions[] = {
     {"LettresEpelantUnMotDansUnProduit", "1e t"},
     {"PrefixeOuvertEnFinDUnFacteur", "{anonb]+c}"},
+    {"CurseurDansUneDecimaleManquante", "{?,|}-a"},
+    {"CurseurDansUnEntierManquant", "aN?|,"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Regressions, testing::ValuesIn(kRegressions),
