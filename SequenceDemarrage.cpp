@@ -32,6 +32,7 @@ void PreparerNoyauEtFichiers(const Emplacements& emplacements) {
     Polices() = PolicesPartagees();
     // 5.
     InitialiserNoyau();
+    InstallerArretProgramme(ArretFatal);
     // 6.
     if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
     // 7.

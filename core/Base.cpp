@@ -27,6 +27,7 @@ InterlocuteurConsole interlocuteurConsole;
 Interlocuteur* interlocuteur = nullptr;
 CanalErreursLecture* canalLecture = nullptr;
 SortieTrace* sortieTrace = nullptr;
+ArretProgramme arretProgramme = nullptr;
 bool affichageErreurs = false;
 std::string (*texteDeCle)(std::string_view cle) = nullptr;
 std::chrono::steady_clock::time_point departTrace = std::chrono::steady_clock::now();
@@ -103,8 +104,15 @@ void Avertir(std::string_view message) { InterlocuteurCourant().Avertir(message)
 
 void ErreurFatale(std::string_view message) {
     Avertir(message);
+    if (arretProgramme != nullptr) arretProgramme();
     std::fflush(nullptr);
     std::_Exit(EXIT_FAILURE);
+}
+
+ArretProgramme InstallerArretProgramme(ArretProgramme arret) {
+    ArretProgramme avant = arretProgramme;
+    arretProgramme = arret;
+    return avant;
 }
 
 std::string FormaterTrace(std::string_view modele, const Alo* x) {

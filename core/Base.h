@@ -71,8 +71,15 @@ void BasculerAffichageErreurs();
 [[noreturn]] void ErreurMethode(std::string_view nom, const Alo* x);
 
 void Avertir(std::string_view message);
-// Shows the message, then ends the program at once.
+// Shows the message, then ends the program at once through the installed
+// stop.
 [[noreturn]] void ErreurFatale(std::string_view message);
+// The stop of ErreurFatale: the program installs its own (which closes the
+// windows' toolkit first); by default the process exits with a failure
+// status. It must not return. Null restores the default; answers the
+// previous one.
+using ArretProgramme = void (*)();
+ArretProgramme InstallerArretProgramme(ArretProgramme arret);
 
 // Trace lines: a model such as "remp, e=# p=#" filled with printed values.
 std::string FormaterTrace(std::string_view modele, const Alo* x);

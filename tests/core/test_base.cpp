@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
@@ -91,6 +93,14 @@ TEST_F(Erreurs, SeulesLesLignesMarqueesDeLHeureSontTracees) {
 TEST(ErreursFatales, MontrentLeMessagePuisArretent) {
     EXPECT_EXIT(ErreurFatale("Erreur dans les bases de connaissances"), testing::ExitedWithCode(EXIT_FAILURE),
                 "Erreur dans les bases de connaissances");
+}
+
+TEST(ErreursFatales, PassentParLArretInstalle) {
+    constexpr int kCodeArret = 7;
+    const ArretProgramme arret = [] { std::_Exit(kCodeArret); };
+    const ArretProgramme avant = InstallerArretProgramme(arret);
+    EXPECT_EXIT(ErreurFatale("erreur_operateur"), testing::ExitedWithCode(kCodeArret), "erreur_operateur");
+    EXPECT_EQ(InstallerArretProgramme(avant), arret);
 }
 
 }  // namespace
