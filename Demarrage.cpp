@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "CommandeConversion.h"
 #include "FenetresProgramme.h"
 #include "LigneDeCommande.h"
 #include "SequenceDemarrage.h"
@@ -52,6 +53,11 @@ int Demarrer(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QApplication application(argc, argv);
             return VerifierInstallation(EmplacementsDe(options), stdout);
+        }
+        case OptionsDemarrage::Action::conversion: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication application(argc, argv);
+            return ConvertirFichierListe(EmplacementsDe(options), options.entree, options.sortie, stdout, stderr);
         }
         case OptionsDemarrage::Action::programme:
             break;

@@ -35,9 +35,14 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         QStringLiteral("check-install"),
         QStringLiteral("Check the installation and load it without opening a window, print what was found, "
                        "and exit with 0 when it is usable."));
+    const QCommandLineOption conversion(
+        QStringLiteral("convert"),
+        QStringLiteral("With the arguments IN OUT: read the exercise list IN (of any version), write it to OUT as a "
+                       "version-3 list without opening a window, print what was converted, and exit with 0 when OUT "
+                       "is written."));
     const QCommandLineOption quitter(QStringLiteral("quit-after-start"),
                                      QStringLiteral("Close the main window as soon as it is shown."));
-    analyseur.addOptions({aide, version, racine, verification, quitter});
+    analyseur.addOptions({aide, version, racine, verification, conversion, quitter});
 
     OptionsDemarrage options;
     if (!analyseur.parse(arguments)) {
@@ -51,11 +56,19 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         options.action = OptionsDemarrage::Action::version;
         options.texte = Utf8(QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    } else if (!analyseur.positionalArguments().isEmpty()) {
+    } else if (analyseur.isSet(conversion) && analyseur.positionalArguments().size() != 2) {
+        options.action = OptionsDemarrage::Action::erreur;
+        options.texte = Erreur(QStringLiteral("--convert needs the list to read and the file to write"));
+    } else if (!analyseur.isSet(conversion) && !analyseur.positionalArguments().isEmpty()) {
         options.action = OptionsDemarrage::Action::erreur;
         options.texte = Erreur(QStringLiteral("unexpected argument '%1'").arg(analyseur.positionalArguments().first()));
     } else {
         if (analyseur.isSet(verification)) options.action = OptionsDemarrage::Action::verification;
+        if (analyseur.isSet(conversion)) {
+            options.action = OptionsDemarrage::Action::conversion;
+            options.entree = DepuisQString(analyseur.positionalArguments().at(0));
+            options.sortie = DepuisQString(analyseur.positionalArguments().at(1));
+        }
         if (analyseur.isSet(racine))
             options.racine = DepuisQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
         options.quitterApresDemarrage = analyseur.isSet(quitter);

@@ -1,6 +1,7 @@
 // The program's command line:
 //
 //   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start]
+//   quorvin-editeur [--root DIR] --convert IN OUT
 //   quorvin-editeur --help | --version
 #pragma once
 
@@ -10,11 +11,15 @@
 namespace quorvin {
 
 struct OptionsDemarrage {
-    enum class Action { programme, verification, aide, version, erreur };
+    enum class Action { programme, verification, conversion, aide, version, erreur };
     Action action = Action::programme;
     // --root: the installation to use instead of the program's own
     // directory, absolute, in Windows-1252; empty without the option.
     std::string racine;
+    // --convert: the exercise-list file to read and the file to write, in
+    // Windows-1252.
+    std::string entree;
+    std::string sortie;
     // --quit-after-start: the main window closes as soon as it is shown.
     bool quitterApresDemarrage = false;
     // What to print for aide, version and erreur, in UTF-8.

@@ -29,4 +29,12 @@ std::unique_ptr<QFileDialog> FicheEnregistrer(const DemandeEnregistrer& demande,
     return dialogue;
 }
 
+std::unique_ptr<QFileDialog> FicheOuvrir(const DemandeOuvrir& demande, QWidget* parent) {
+    auto dialogue = std::make_unique<QFileDialog>(parent, VersQString(demande.titre), VersQString(demande.repertoire),
+                                                  FiltreQt(demande.filtre));
+    dialogue->setAcceptMode(QFileDialog::AcceptOpen);
+    dialogue->setFileMode(QFileDialog::ExistingFile);
+    return dialogue;
+}
+
 }  // namespace quorvin

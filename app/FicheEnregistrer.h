@@ -1,4 +1,4 @@
-// The save dialog, built from a request whose filter is written
+// The save and open dialogs, built from a request whose filter is written
 // "label|*.a;*.b|label2|*.c".
 #pragma once
 
@@ -20,5 +20,8 @@ QString FiltreQt(std::string_view filtre);
 // extension and proposed name; it does not ask before overwriting (the
 // callers ask themselves).
 std::unique_ptr<QFileDialog> FicheEnregistrer(const DemandeEnregistrer& demande, QWidget* parent = nullptr);
+
+// The dialog choosing an existing file.
+std::unique_ptr<QFileDialog> FicheOuvrir(const DemandeOuvrir& demande, QWidget* parent = nullptr);
 
 }  // namespace quorvin

@@ -1,23 +1,35 @@
 // The problem list window `TFicheListePb`, the program's main window: the
-// menus, the grid `sgListePb` that shows the current exercise list one row
-// per item, and the list object itself. Closing it ends the program.
+// author panel, the grid `sgListePb` that shows the current exercise list
+// one row per item and section, the menus and the popup menu. Closing it
+// ends the program.
+//
+// The rows' rules live in LignesListePb, the file's in OuvertureListe; this
+// window carries out the commands and keeps the list's state: its file, the
+// modified flag, the preferences it carries, the internal clipboard.
 #pragma once
 
 #include <QMainWindow>
+#include <string>
+#include <string_view>
+
+#include "app/LignesListePb.h"
 
 class QCloseEvent;
-class QEvent;
-class QTableWidget;
+class QMenu;
 
 namespace quorvin {
 
+class GrilleListePb;
+class PanneauAuteur;
+class liste;
 class objet;
 
 class FicheListePb final : public QMainWindow {
 public:
-    // The layout only: the menus and the grid, without captions, which need
-    // the texts.
+    // The layout only: the menus, the author panel and the grid, without
+    // captions, which need the texts.
     FicheListePb();
+    ~FicheListePb() override;
 
     // Starts the window on a new untitled list: the interface font, the
     // captions, RepPreferences := RepAlgebre, an empty list object, the empty
@@ -25,24 +37,81 @@ public:
     // of the screen.
     void Commencer();
 
-    // The current list (`sorteDe` ListeExercices); null once the window has
-    // closed.
+    // Opens the list of `fichier` in place of the current one, as the open
+    // command does once the file is chosen; false (the current list kept)
+    // when it could not be opened, the message shown.
+    bool Ouvrir(std::string_view fichier);
+    // Saves the list in its file, or through the save dialog when it has
+    // none; true when it was written.
+    bool Enregistrer();
+
+    // For the problem editor: the record of row r changed.
+    void RafraichirLigne(Alo* enregistrement, int r);
+    // The problem of row r and its section `section` changed.
+    void RafraichirProbleme(Alo* probleme, int r, int section);
+    // Puts a record at row r, the rows below moving down.
+    void InsererLigne(Alo* enregistrement, int r);
+    int LigneDuProbleme(int r) const { return lignes_.LigneDuProbleme(r); }
+
+    // The current list; null once the window has closed.
     objet* Liste() const { return liste_; }
+    const LignesListePb& Lignes() const { return lignes_; }
+    bool Modifiee() const { return modifiee_; }
+    // The list's file; empty for an untitled list.
+    const std::string& Fichier() const { return fichier_; }
 
 protected:
-    // Closing releases the list object and ends the event loop.
+    // Closing asks to save a modified list; Annuler keeps the window open.
+    // Otherwise the list object is released and the event loop ends.
     void closeEvent(QCloseEvent* event) override;
-    // The grid's columns take 5 %, 64 % and 30.8 % of its client width.
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
-    void Legender();
-    void ViderGrille();
-    void NouvelleListe();
-    void ChoisirLangueUtilisateur();
+    enum class Reponse { oui, non, annuler };
 
-    QTableWidget* grille_;
+    void Legender();
+    void Connecter();
+    void Afficher();
+    void MettreAJourCommandes();
+    void Modifier();
+    // The edit commands act only while the grid has the focus.
+    bool GrilleActive() const;
+    // Before new, open and quit: answers annuler also when the list was to
+    // be saved and was not.
+    Reponse DemanderEnregistrement();
+    bool EnregistrerVers(const std::string& fichier);
+    bool EnregistrerSous();
+    // Lets go of the list and of every value held, then purges.
+    void Oublier();
+
+    void NouvelleListe();
+    void OuvrirListe();
+    void OuvrirRepExo();
+    void ExporterCSV();
+    void ChoisirLangueUtilisateur();
+    void Couper();
+    void Copier();
+    void Coller();
+    void Supprimer();
+    void NouvelExercice();
+    void NouveauProbleme();
+    void MontrerMemoire();
+    void DoubleClic(int ligne);
+
+    PanneauAuteur* panneau_;
+    GrilleListePb* grille_;
+    LignesListePb lignes_;
     objet* liste_ = nullptr;
+    // The values that followed the list in its file (preference copies),
+    // written again when it is saved.
+    liste* preferences_ = nullptr;
+    std::string fichier_;
+    std::string titre_;
+    bool modifiee_ = false;
+    // The last of cut and copy was a cut: its text is pasted once.
+    bool coupe_ = false;
+    // The allocated memory last shown by the memory window.
+    int64_t memoireMontree_ = 0;
 };
 
 }  // namespace quorvin

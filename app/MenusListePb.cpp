@@ -22,6 +22,10 @@ struct CommandeMenu {
     std::string_view raccourci{};
     bool ouvreFenetre = false;
     bool cachee = false;
+    // Mirrored in the grid's popup menu by an item "Menupp…" with this
+    // shortcut.
+    bool popup = false;
+    std::string_view raccourciPopup{};
 };
 
 constexpr CommandeMenu kCommandes[] = {
@@ -37,26 +41,48 @@ constexpr CommandeMenu kCommandes[] = {
     {"MenuFichier", kCommandeLangue},
     {"MenuFichier", kSeparateurMenu},
     {"MenuFichier", "MenuQuitter", "Ctrl+Q"},
-    {"MenuEdition", "MenuCouper", "Ctrl+X"},
-    {"MenuEdition", "MenuCopier", "Ctrl+C"},
-    {"MenuEdition", "MenuColler", "Ctrl+V"},
-    {"MenuEdition", "MenuSupprimer"},
+    {"MenuEdition", "MenuCouper", "Ctrl+X", false, false, true},
+    {"MenuEdition", "MenuCopier", "Ctrl+C", false, false, true},
+    {"MenuEdition", "MenuColler", "Ctrl+V", false, false, true},
+    {"MenuEdition", "MenuSupprimer", {}, false, false, true, "Del"},
     {"MenuEdition", kSeparateurMenu},
-    {"MenuEdition", "MenuModifier", {}, true},
-    {"MenuEdition", "MenuNouvelExercice", {}, true},
-    {"MenuEdition", "MenuNouveauProbleme", {}, true},
+    {"MenuEdition", "MenuModifier", {}, true, false, true},
+    {"MenuEdition", "MenuNouvelExercice", {}, true, false, true},
+    {"MenuEdition", "MenuNouveauProbleme", {}, true, false, true},
     {"MenuVerification", "MenuVerifierTout"},
     {"MenuVerification", "MenuVisualiserTout"},
-    {"MenuVerification", "MenuVisualiser", {}, true, true},
+    {"MenuVerification", "MenuVisualiser", {}, true, true, true},
     {"MenuAide", "SousMenuAideHTML"},
     {"MenuAide", "SousMenuAidePDF", "F1"},
 };
 
 QString Nom(std::string_view nom) { return QString::fromLatin1(nom.data(), static_cast<qsizetype>(nom.size())); }
 
+constexpr std::string_view kPrefixeMenu = "Menu";
+
+QString NomMiroir(const CommandeMenu& c) { return QStringLiteral("Menupp") + Nom(c.nom.substr(kPrefixeMenu.size())); }
+
+void AjouterPoints(QAction* action) { action->setText(action->text() + QStringLiteral("...")); }
+
+// The popup's item mirroring `action`: same state, same effect.
+void AjouterMiroir(QMenu* popup, QAction* action, const CommandeMenu& c) {
+    QAction* miroir = popup->addAction(QString());
+    miroir->setObjectName(NomMiroir(c));
+    miroir->setShortcut(QKeySequence(Nom(c.raccourciPopup)));
+    const auto suivre = [miroir, action] {
+        miroir->setEnabled(action->isEnabled());
+        miroir->setVisible(action->isVisible());
+    };
+    suivre();
+    QObject::connect(action, &QAction::changed, miroir, suivre);
+    QObject::connect(miroir, &QAction::triggered, action, &QAction::trigger);
+}
+
 }  // namespace
 
 void ConstruireMenusListePb(QMainWindow* fenetre) {
+    auto* popup = new QMenu(fenetre);
+    popup->setObjectName(QStringLiteral("PopupListePb"));
     QMenu* menu = nullptr;
     for (const CommandeMenu& c : kCommandes) {
         if (menu == nullptr || menu->objectName() != Nom(c.menu)) {
@@ -72,6 +98,7 @@ void ConstruireMenusListePb(QMainWindow* fenetre) {
         action->setShortcut(QKeySequence(Nom(c.raccourci)));
         action->setVisible(!c.cachee);
         action->setEnabled(false);
+        if (c.popup) AjouterMiroir(popup, action, c);
     }
 }
 
@@ -79,8 +106,8 @@ void LegenderMenusListePb(QMainWindow* fenetre) {
     TraduireMenus(fenetre);
     for (const CommandeMenu& c : kCommandes)
         if (c.ouvreFenetre) {
-            QAction* action = CommandeListePb(fenetre, c.nom);
-            action->setText(action->text() + QStringLiteral("..."));
+            AjouterPoints(CommandeListePb(fenetre, c.nom));
+            if (c.popup) AjouterPoints(fenetre->findChild<QAction*>(NomMiroir(c)));
         }
     CommandeListePb(fenetre, kCommandeLangue)->setText(QString::fromLatin1(kLegendeLangue));
 }
@@ -88,5 +115,7 @@ void LegenderMenusListePb(QMainWindow* fenetre) {
 QAction* CommandeListePb(const QMainWindow* fenetre, std::string_view nom) {
     return fenetre->findChild<QAction*>(Nom(nom));
 }
+
+QMenu* PopupListePb(const QMainWindow* fenetre) { return fenetre->findChild<QMenu*>(QStringLiteral("PopupListePb")); }
 
 }  // namespace quorvin

@@ -7,12 +7,15 @@
 
 class QAction;
 class QMainWindow;
+class QMenu;
 
 namespace quorvin {
 
 // Builds the menus and their items, named like the commands, every item
 // disabled: the window enables those it carries out. Hidden items
-// ("MenuImprimerListe", "MenuVisualiser") are built hidden.
+// ("MenuImprimerListe", "MenuVisualiser") are built hidden. The grid's
+// popup menu mirrors the edit commands ("MenuCouper" by "MenuppCouper" …):
+// its items follow their state and trigger them.
 void ConstruireMenusListePb(QMainWindow* fenetre);
 
 // Captions every menu and item from the texts, with their accelerators;
@@ -22,5 +25,8 @@ void LegenderMenusListePb(QMainWindow* fenetre);
 
 // The item named `nom`; null when there is none.
 QAction* CommandeListePb(const QMainWindow* fenetre, std::string_view nom);
+
+// The grid's popup menu.
+QMenu* PopupListePb(const QMainWindow* fenetre);
 
 }  // namespace quorvin

@@ -103,6 +103,13 @@ struct DemandeEnregistrer {
     std::string extension{};
 };
 
+// The open dialog: an existing file, with the same filter form.
+struct DemandeOuvrir {
+    std::string titre{};
+    std::string repertoire{};
+    std::string filtre{};
+};
+
 class Repondeur {
 public:
     virtual ~Repondeur() = default;
@@ -118,6 +125,10 @@ public:
     virtual std::optional<PolicesChoisies> ChoisirPolices(const PolicesChoisies& actuelles) = 0;
     // The chosen path; none on Annuler.
     virtual std::optional<std::string> Enregistrer(const DemandeEnregistrer& demande) = 0;
+    // The chosen file; none on Annuler.
+    virtual std::optional<std::string> Ouvrir(const DemandeOuvrir& demande) = 0;
+    // Shows a folder in the desktop's file explorer.
+    virtual void MontrerDossier(std::string_view dossier) = 0;
 };
 
 // The installed responder; the program's windows until another is installed.

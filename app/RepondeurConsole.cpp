@@ -53,4 +53,11 @@ std::optional<std::string> RepondeurConsole::Enregistrer(const DemandeEnregistre
     return std::nullopt;
 }
 
+std::optional<std::string> RepondeurConsole::Ouvrir(const DemandeOuvrir& demande) {
+    Ecrire(demande.titre);
+    return std::nullopt;
+}
+
+void RepondeurConsole::MontrerDossier(std::string_view dossier) { Ecrire(dossier); }
+
 }  // namespace quorvin

@@ -21,6 +21,8 @@ public:
     ReponseLangue ChoisirLangue(const DemandeLangue& demande) override;
     std::optional<PolicesChoisies> ChoisirPolices(const PolicesChoisies& actuelles) override;
     std::optional<std::string> Enregistrer(const DemandeEnregistrer& demande) override;
+    std::optional<std::string> Ouvrir(const DemandeOuvrir& demande) override;
+    void MontrerDossier(std::string_view dossier) override;
 
 private:
     void Ecrire(std::string_view texte) const;

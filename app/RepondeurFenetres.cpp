@@ -1,8 +1,10 @@
 #include "app/RepondeurFenetres.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 #include "app/Codec.h"
 #include "app/FicheChercher.h"
@@ -58,6 +60,16 @@ std::optional<std::string> RepondeurFenetres::Enregistrer(const DemandeEnregistr
     const std::unique_ptr<QFileDialog> dialogue = FicheEnregistrer(demande, Devant());
     if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
     return DepuisQString(dialogue->selectedFiles().constFirst());
+}
+
+std::optional<std::string> RepondeurFenetres::Ouvrir(const DemandeOuvrir& demande) {
+    const std::unique_ptr<QFileDialog> dialogue = FicheOuvrir(demande, Devant());
+    if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
+    return DepuisQString(dialogue->selectedFiles().constFirst());
+}
+
+void RepondeurFenetres::MontrerDossier(std::string_view dossier) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(VersQString(dossier)));
 }
 
 }  // namespace quorvin

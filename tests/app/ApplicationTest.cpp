@@ -1,5 +1,7 @@
 #include "tests/app/ApplicationTest.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include "app/ChoixLangue.h"
@@ -9,12 +11,31 @@
 
 namespace quorvin::test {
 
+namespace {
+
+// Ends the application once every test has run, before the toolkit's own
+// statics go (the input devices that simulated events create need them).
+class FinApplication final : public testing::Environment {
+public:
+    explicit FinApplication(QApplication* application) : application_(application) {}
+    void TearDown() override { delete application_; }
+
+private:
+    QApplication* application_;
+};
+
+}  // namespace
+
 QApplication& ApplicationQt() {
     static int argc = 1;
     static char nom[] = "test_app";
     static char* argv[] = {nom, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    static QApplication* application = [] {
+        auto* nouvelle = new QApplication(argc, argv);
+        testing::AddGlobalTestEnvironment(new FinApplication(nouvelle));
+        return nouvelle;
+    }();
+    return *application;
 }
 
 void EtatDeDepart() {

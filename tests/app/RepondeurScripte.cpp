@@ -33,4 +33,10 @@ std::optional<std::string> RepondeurScripte::Enregistrer(const DemandeEnregistre
     return enregistrements.Suivante(demande, std::nullopt);
 }
 
+std::optional<std::string> RepondeurScripte::Ouvrir(const DemandeOuvrir& demande) {
+    return ouvertures.Suivante(demande, std::nullopt);
+}
+
+void RepondeurScripte::MontrerDossier(std::string_view dossier) { dossiersMontres.emplace_back(dossier); }
+
 }  // namespace quorvin::test

@@ -47,6 +47,8 @@ public:
     Script<DemandeLangue, ReponseLangue> langues;
     Script<PolicesChoisies, std::optional<PolicesChoisies>> polices;
     Script<DemandeEnregistrer, std::optional<std::string>> enregistrements;
+    Script<DemandeOuvrir, std::optional<std::string>> ouvertures;
+    std::vector<std::string> dossiersMontres;
 
     // Whether DialogueOuvert() held while each message was shown.
     const std::vector<bool>& OuvertPendantMessages() const { return ouvert_; }
@@ -58,6 +60,8 @@ public:
     ReponseLangue ChoisirLangue(const DemandeLangue& demande) override;
     std::optional<PolicesChoisies> ChoisirPolices(const PolicesChoisies& actuelles) override;
     std::optional<std::string> Enregistrer(const DemandeEnregistrer& demande) override;
+    std::optional<std::string> Ouvrir(const DemandeOuvrir& demande) override;
+    void MontrerDossier(std::string_view dossier) override;
 
 private:
     Repondeur* precedent_;

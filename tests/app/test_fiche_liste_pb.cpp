@@ -18,10 +18,7 @@
 #include "app/Textes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
-#include "tests/app/ApplicationTest.h"
-#include "tests/app/InstallationTemporaire.h"
-#include "tests/app/RepondeurScripte.h"
-#include "tests/support/NoyauPret.h"
+#include "tests/app/FicheListeTest.h"
 
 namespace quorvin {
 namespace {
@@ -34,44 +31,14 @@ std::string Legende(const QAction* action) {
     return DepuisQString(texte.remove(QLatin1Char('&')));
 }
 
-class FicheListe : public testing::Test {
-protected:
-    void SetUp() override {
-        test::ApplicationQt();
-        test::NoyauPret();
-        test::EtatDeDepart();
-        installation.Complete();
-        RepRessources = installation.Chemin("Ressources");
-        RepAlgebre = installation.Chemin("algebre");
-        ChargerLangue("Ressources/Textes-fr.txt");
-        fiche = std::make_unique<FicheListePb>();
-    }
-
-    static void ChargerLangue(std::string_view fichier) {
-        ASSERT_TRUE(LireTextes(Donnee(fichier), TextesLangue()));
-        TextesLangue().ActualiserLangue();
-        LireNomsDeFichiers();
-        InitialiserPolices();
-    }
-
-    QAction* Commande(std::string_view nom) const { return CommandeListePb(fiche.get(), nom); }
-    QTableWidget* Grille() const { return fiche->findChild<QTableWidget*>(QStringLiteral("sgListePb")); }
-    std::string Entete(int colonne) const {
-        const QTableWidgetItem* entete = Grille()->horizontalHeaderItem(colonne);
-        return entete == nullptr ? std::string() : DepuisQString(entete->text());
-    }
-
-    test::InstallationTemporaire installation;
-    test::RepondeurScripte repondeur;
-    std::unique_ptr<FicheListePb> fiche;
-};
+using FicheListe = test::FicheListeTest;
 
 TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     fiche->Commencer();
     EXPECT_TRUE(fiche->isVisible());
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom1.exo");
     ASSERT_NE(fiche->Liste(), nullptr);
-    EXPECT_EQ(get_prop(fiche->Liste(), sym::sorteDe), sym::ListeExercices);
+    EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
     EXPECT_EQ(RepPreferences, RepAlgebre);
     EXPECT_EQ(fiche->font().family(), Polices().interface.family());
     EXPECT_EQ(fiche->font().pointSize(), Polices().interface.pointSize());
@@ -79,10 +46,10 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
 
     QTableWidget* grille = Grille();
     ASSERT_NE(grille, nullptr);
-    EXPECT_EQ(fiche->centralWidget(), grille);
+    EXPECT_TRUE(fiche->centralWidget()->isAncestorOf(grille));
     EXPECT_EQ(grille->columnCount(), 3);
     ASSERT_EQ(grille->rowCount(), 1);
-    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(grille->item(0, colonne), nullptr) << colonne;
+    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(grille->item(0, colonne)->text(), QString()) << colonne;
     EXPECT_EQ(Entete(0), "");
     EXPECT_EQ(Entete(1), "Consigne ou titre");
     EXPECT_EQ(Entete(2), "Expression");
@@ -110,21 +77,21 @@ struct CasCommande {
 
 constexpr CasCommande kCommandes[] = {
     {"MenuNouvelleListe", "Nouvelle liste", "", true, true},
-    {"MenuOuvrirListe", "Ouvrir une liste...", "Ctrl+O", false, true},
-    {"MenuOuvrirRepExo", "Ouvrir le dossier des exercices", "", false, true},
-    {"MenuEnregistrer", "Enregistrer", "Ctrl+S", false, true},
-    {"MenuEnregistrerSous", "Enregistrer sous...", "", false, true},
-    {"MenuEnregistrerFmtCSV", "Exporter au format CSV", "", false, true},
+    {"MenuOuvrirListe", "Ouvrir une liste...", "Ctrl+O", true, true},
+    {"MenuOuvrirRepExo", "Ouvrir le dossier des exercices", "", true, true},
+    {"MenuEnregistrer", "Enregistrer", "Ctrl+S", true, true},
+    {"MenuEnregistrerSous", "Enregistrer sous...", "", true, true},
+    {"MenuEnregistrerFmtCSV", "Exporter au format CSV", "", true, true},
     {"MenuImprimerListe", "Imprimer la liste", "", false, false},
     {"MenuLangueUtilisateur", "Language - Langue", "", true, true},
     {"MenuQuitter", "Quitter", "Ctrl+Q", true, true},
     {"MenuCouper", "Couper", "Ctrl+X", false, true},
     {"MenuCopier", "Copier", "Ctrl+C", false, true},
-    {"MenuColler", "Coller", "Ctrl+V", false, true},
+    {"MenuColler", "Coller", "Ctrl+V", true, true},
     {"MenuSupprimer", "Supprimer", "", false, true},
     {"MenuModifier", "Modifier...", "", false, true},
-    {"MenuNouvelExercice", "Nouvel exercice...", "", false, true},
-    {"MenuNouveauProbleme", "Nouveau probl\xE8me...", "", false, true},
+    {"MenuNouvelExercice", "Nouvel exercice...", "", true, true},
+    {"MenuNouveauProbleme", "Nouveau probl\xE8me...", "", true, true},
     {"MenuVerifierTout", "Tout v\xE9rifier", "", false, true},
     {"MenuVisualiserTout", "Tout visualiser", "", false, true},
     {"MenuVisualiser", "Visualiser...", "", false, false},
@@ -188,7 +155,7 @@ TEST_F(FicheListe, UneNouvelleListePrendLeNumeroSuivant) {
     Commande("MenuNouvelleListe")->trigger();
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom2.exo");
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Exercices), nullptr);
-    EXPECT_EQ(get_prop(fiche->Liste(), sym::sorteDe), sym::ListeExercices);
+    EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
     EXPECT_EQ(Grille()->rowCount(), 1);
     Commande("MenuNouvelleListe")->trigger();
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom3.exo");

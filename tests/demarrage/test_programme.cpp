@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -89,7 +90,7 @@ TEST_F(Programme, LesFenetresSontCreeesDansLOrdreEtCachees) {
     std::vector<std::string> noms;
     for (const QObject* enfant : Principale().children()) {
         const auto* fenetre = qobject_cast<const QWidget*>(enfant);
-        if (fenetre == nullptr || !fenetre->isWindow()) continue;
+        if (fenetre == nullptr || !fenetre->isWindow() || qobject_cast<const QMenu*>(fenetre) != nullptr) continue;
         noms.push_back(DepuisQString(fenetre->objectName()));
         EXPECT_FALSE(fenetre->isVisible()) << noms.back();
         EXPECT_TRUE(QApplication::topLevelWidgets().contains(fenetre)) << noms.back();

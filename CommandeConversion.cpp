@@ -1,0 +1,59 @@
+#include "CommandeConversion.h"
+
+#include "SequenceDemarrage.h"
+#include "app/OuvertureListe.h"
+#include "app/RepondeurConsole.h"
+#include "core/Listes.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "core/atomes.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int kEchec = 1;
+
+int Refuser(std::FILE* erreurs, const std::string& message) {
+    std::fprintf(erreurs, "%s\n", TexteTerminal(message).c_str());
+    return kEchec;
+}
+
+// "exercice", or "Probleme, 2 sections".
+std::string Description(Alo* item) {
+    std::string texte = Texte(get_prop(item, sym::Type));
+    if (EstProbleme(item)) {
+        const int32_t sections = Longueur(EnListe(get_prop(item, sym::Sections), "--convert"));
+        texte += ", " + std::to_string(sections) + (sections == 1 ? " section" : " sections");
+    }
+    return texte;
+}
+
+}  // namespace
+
+int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
+                          std::FILE* rapport, std::FILE* erreurs) {
+    RepondeurConsole console(erreurs);
+    Repondeur* precedent = InstallerRepondeur(&console);
+    PreparerNoyauEtFichiers(emplacements);
+    ChargerDefinitionsOperateurs();
+    PreparerTables();
+    InstallerRepondeur(precedent);
+
+    const ListeOuverte lue = OuvrirListe(entree);
+    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
+    liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
+    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(entree).c_str(), static_cast<int>(lue.version),
+                 lue.convertie ? "converted" : "nothing to convert");
+    int numero = 0;
+    for (liste* c = items; c != nullptr; c = c->reste)
+        std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
+    const ListeEnregistree ecrite = EnregistrerListe(lue.liste, items, ChampsDe(lue.liste), lue.preferences, sortie);
+    if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
+    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
+                 TexteTerminal(Texte(SorteListe(items))).c_str());
+    std::fflush(rapport);
+    return 0;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,30 @@
+// What the problem list grid shows of a record, and the grid as a CSV file.
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+class Alo;
+class LignesListePb;
+
+// Columns 1 and 2 of a row:
+//   exercise  its instruction (else the text named like its problem type,
+//             else " ")                      | its expression's linear text
+//   problem   its title                      | " "
+//   section   title " : " statement (either alone when the other is empty)
+//                                            | "  " + its starting
+//             expression's linear text, else its expected answer's
+// Column 1 is one line: characters below 32 show as blanks.
+struct CellulesLigne {
+    std::string titre;
+    std::string expression;
+};
+CellulesLigne CellulesDe(Alo* enregistrement);
+
+// One line per row: column 1, ";", column 2, ";", CR LF. A cell holding ";",
+// a double quote or a line break is quoted, its quotes doubled, so that each
+// row keeps its two columns in a spreadsheet.
+std::string TexteCSV(const LignesListePb& lignes);
+
+}  // namespace quorvin

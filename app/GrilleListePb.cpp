@@ -1,0 +1,133 @@
+#include "app/GrilleListePb.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "app/CellulesListePb.h"
+#include "app/Codec.h"
+#include "app/LignesListePb.h"
+#include "app/Textes.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr int kColonnes = 3;
+constexpr double kLargeursColonnes[kColonnes] = {0.05, 0.64, 0.308};
+constexpr int kHauteurEntete = 20;
+constexpr int kHauteurLigne = 17;
+constexpr int kRetrait = 2;
+constexpr int kRetraitSection = 20;
+constexpr int kEpaisseurTrait = 2;
+constexpr int kRoleSorte = Qt::UserRole;
+
+SorteLigne SorteDeLaLigne(const QModelIndex& index, int ligne) {
+    const QModelIndex cellule = index.sibling(ligne, 0);
+    return cellule.isValid() ? static_cast<SorteLigne>(cellule.data(kRoleSorte).toInt()) : SorteLigne::vide;
+}
+
+// The text starts 2 pixels below the top of its cell and 2 pixels from its
+// left edge, 20 for a section's title; then the outlines of the blocks.
+class DelegueListePb final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* peintre, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString texte = opt.text;
+        opt.text.clear();
+        const QWidget* widget = option.widget;
+        widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, peintre, widget);
+
+        const int ligne = index.row();
+        const SorteLigne sorte = SorteDeLaLigne(index, ligne);
+        const int retrait = sorte == SorteLigne::section && index.column() == 1 ? kRetraitSection : kRetrait;
+        const QRect zone = option.rect.adjusted(retrait, kRetrait, -kRetrait, 0);
+        peintre->save();
+        peintre->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        peintre->drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          opt.fontMetrics.elidedText(texte, Qt::ElideRight, zone.width()));
+
+        const SorteLigne precedente = SorteDeLaLigne(index, ligne - 1);
+        const bool derniere = ligne == index.model()->rowCount() - 1;
+        const bool traitHaut = (sorte == SorteLigne::exercice && (ligne == 0 || precedente != SorteLigne::exercice)) ||
+                               (sorte == SorteLigne::probleme && precedente == SorteLigne::section);
+        const bool traitBas = sorte == SorteLigne::exercice || derniere;
+        peintre->setPen(QPen(Qt::black, kEpaisseurTrait));
+        const QRect r = option.rect;
+        if (traitHaut) peintre->drawLine(r.left(), r.top() + 1, r.right() + 1, r.top() + 1);
+        if (traitBas) peintre->drawLine(r.left(), r.bottom(), r.right() + 1, r.bottom());
+        peintre->restore();
+    }
+};
+
+}  // namespace
+
+GrilleListePb::GrilleListePb(QWidget* parent) : QTableWidget(1, kColonnes, parent) {
+    setObjectName(QStringLiteral("sgListePb"));
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    setShowGrid(true);
+    setItemDelegate(new DelegueListePb(this));
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void GrilleListePb::Legender() {
+    setHorizontalHeaderLabels(
+        {QString(), VersQString(TexteDeCle("K_TitreExercice")), VersQString(TexteDeCle("Expression"))});
+    // The fixed heights, unless the interface font needs more.
+    horizontalHeader()->setFixedHeight(std::max(kHauteurEntete, fontMetrics().height() + 2 * kRetrait));
+    verticalHeader()->setDefaultSectionSize(std::max(kHauteurLigne, fontMetrics().height() + 2 * kRetrait));
+}
+
+void GrilleListePb::Afficher(const LignesListePb& lignes) {
+    const std::vector<std::string> numeros = lignes.Numeros();
+    setRowCount(lignes.Nombre());
+    for (int r = 1; r <= lignes.Nombre(); ++r) {
+        Alo* enregistrement = lignes.Enregistrement(r);
+        const CellulesLigne cellules = CellulesDe(enregistrement);
+        const QString textes[kColonnes] = {VersQString(numeros[static_cast<std::size_t>(r - 1)]),
+                                           VersQString(cellules.titre), VersQString(cellules.expression)};
+        for (int colonne = 0; colonne < kColonnes; ++colonne) {
+            auto* cellule = new QTableWidgetItem(textes[colonne]);
+            if (colonne == 0) cellule->setData(kRoleSorte, static_cast<int>(SorteDe(enregistrement)));
+            setItem(r - 1, colonne, cellule);
+        }
+    }
+    viewport()->update();
+}
+
+int GrilleListePb::LigneCourante() const { return std::max(currentRow(), 0) + 1; }
+
+void GrilleListePb::ChoisirLigne(int r) {
+    const int ligne = std::clamp(r, 1, std::max(rowCount(), 1)) - 1;
+    setCurrentCell(ligne, 1);
+}
+
+std::pair<int, int> GrilleListePb::Selection() const {
+    const QList<QTableWidgetSelectionRange> plages = selectedRanges();
+    if (plages.isEmpty()) return {LigneCourante(), LigneCourante()};
+    int premiere = plages.front().topRow();
+    int derniere = plages.front().bottomRow();
+    for (const QTableWidgetSelectionRange& plage : plages) {
+        premiere = std::min(premiere, plage.topRow());
+        derniere = std::max(derniere, plage.bottomRow());
+    }
+    return {premiere + 1, derniere + 1};
+}
+
+void GrilleListePb::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    const int largeur = viewport()->width();
+    for (int colonne = 0; colonne < kColonnes; ++colonne)
+        setColumnWidth(colonne, static_cast<int>(kLargeursColonnes[colonne] * largeur));
+}
+
+}  // namespace quorvin

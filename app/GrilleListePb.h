@@ -1,0 +1,38 @@
+// The grid `sgListePb` of the problem list window: one row per exercise,
+// problem and section, three columns (number, instruction or title,
+// expression) over a header row. It shows LignesListePb; the rows' rules
+// live there.
+//
+// Columns take 5 %, 64 % and 30.8 % of the client width. Section rows
+// indent their title by 20 pixels; item blocks are outlined by black lines
+// 2 pixels wide: above an exercise that follows no exercise, below every
+// exercise, above a problem that follows a section, below the last row.
+#pragma once
+
+#include <QTableWidget>
+
+namespace quorvin {
+
+class LignesListePb;
+
+class GrilleListePb final : public QTableWidget {
+public:
+    explicit GrilleListePb(QWidget* parent);
+
+    // The header's captions from the texts.
+    void Legender();
+    // Every row again, numbers included.
+    void Afficher(const LignesListePb& lignes);
+
+    // The current data row (from 1), 1 when none.
+    int LigneCourante() const;
+    void ChoisirLigne(int r);
+    // The first and last data rows of the selection; the current row when
+    // nothing is selected.
+    std::pair<int, int> Selection() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+}  // namespace quorvin

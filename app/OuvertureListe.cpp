@@ -1,0 +1,120 @@
+#include "app/OuvertureListe.h"
+
+#include "app/ConversionListe.h"
+#include "app/FichierListe.h"
+#include "app/PreferencesListe.h"
+#include "app/SymbolesListe.h"
+#include "app/Textes.h"
+#include "core/Base.h"
+#include "core/Cp1252.h"
+#include "core/FichiersOctets.h"
+#include "core/Listes.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+
+namespace quorvin {
+
+namespace {
+
+std::string AvecRaison(std::string message, std::string_view raison) {
+    if (!raison.empty()) {
+        message += '\r';
+        message += raison;
+    }
+    return message;
+}
+
+ListeOuverte Illisible(std::string_view fichier, std::string_view raison) {
+    ListeOuverte lue;
+    lue.message = AvecRaison(TexteParametre("K_Erreur_Ouverture_Fichier", fichier), raison);
+    return lue;
+}
+
+// The list object and its items, checked; raises erreur_gene.
+objet* ObjetListe(Alo* valeur) {
+    if (!EstEnregistrement(valeur))
+        LeverErreur(std::string("le fichier ne contient pas d'objet liste d'exercices"_cp));
+    auto* objetListe = static_cast<objet*>(valeur);
+    for (liste* c = EnListe(get_prop(objetListe, sym::Exercices), "OuvrirListe"); c != nullptr; c = c->reste)
+        if (!EstEnregistrement(c->premier)) LeverErreurAvec("OuvrirListe, ce n'est pas un exercice", c->premier);
+    return objetListe;
+}
+
+void Convertir(objet* objetListe) {
+    if (!ConvertirAnciensExercices(static_cast<liste*>(get_prop(objetListe, sym::Exercices))))
+        LeverErreur(std::string("les exercices de l'ancienne version n'ont pas pu être convertis"_cp));
+    if (get_prop(objetListe, sym::ModeExecution) == sym::exercice)
+        put_prop(objetListe, sym::Entrainement, sym::ModeExecution);
+}
+
+}  // namespace
+
+ListeOuverte OuvrirListe(std::string_view fichier) {
+    std::string contenu;
+    switch (LireOctetsFichier(fichier, contenu)) {
+        case LectureOctets::absent:
+            return Illisible(fichier, TexteDeCle("fichier_existe_pas"));
+        case LectureOctets::illisible:
+            return Illisible(fichier, TexteDeCle("fichier_pas_ouvert"));
+        case LectureOctets::lue:
+            break;
+    }
+    return OuvrirContenu(contenu, fichier);
+}
+
+ListeOuverte OuvrirContenu(std::string_view contenu, std::string_view fichier) {
+    const EnteteFichier entete = EnteteDe(contenu);
+    if (entete.sorte != sym::ListeExercices) {
+        ListeOuverte autre;
+        autre.issue = IssueOuverture::autreSorte;
+        autre.message = TexteDeCle("K_MsgListeExercices");
+        return autre;
+    }
+    try {
+        liste* valeurs = LireListe(contenu, fichier);
+        ListeOuverte lue;
+        lue.liste = ObjetListe(Premier(valeurs));
+        lue.version = entete.version;
+        lue.avecPreferences = get_prop(lue.liste, sym::nom) == lst::ParametresExercices();
+        if (lue.avecPreferences) lue.preferences = Reste(valeurs);
+        if (entete.version <= 1) {
+            Convertir(lue.liste);
+            lue.convertie = true;
+        }
+        lue.issue = IssueOuverture::ouverte;
+        return lue;
+    } catch (const erreur_gene& e) {
+        return Illisible(fichier, e.Message());
+    }
+}
+
+ListeEnregistree EnregistrerListe(objet* objetListe, liste* items, const ChampsListe& champs,
+                                  const liste* preferencesLues, std::string_view fichier) {
+    ListeEnregistree resultat;
+    if (champs.mode == sym::test && champs.minutes < 1) {
+        resultat.issue = IssueEnregistrement::dureeTropCourte;
+        resultat.message = TexteDeCle("InfoDureeTestPositive");
+        return resultat;
+    }
+    std::string raison;
+    try {
+        put_prop(objetListe, items, sym::Exercices);
+        const liste* copies = CopiesPreferences();
+        if (copies != nullptr) {
+            put_prop(objetListe, lst::ParametresExercices(), sym::nom);
+            put_prop(objetListe, lst::SuperClass(), sym::sorteDe);
+        } else {
+            copies = preferencesLues;
+        }
+        ReporterChamps(objetListe, champs);
+        if (EcrireListe(EnteteListe(SorteListe(items)), objetListe, copies, fichier, raison))
+            resultat.issue = IssueEnregistrement::enregistree;
+    } catch (const erreur_gene& e) {
+        raison = e.Message();
+    }
+    if (resultat.issue != IssueEnregistrement::enregistree)
+        resultat.message = AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", fichier), raison);
+    return resultat;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,24 @@
+#include "app/PressePapiersListePb.h"
+
+#include "app/FichierListe.h"
+#include "core/Base.h"
+#include "core/EcritureNotation.h"
+#include "core/Listes.h"
+
+namespace quorvin {
+
+std::string TexteEnregistrements(const liste* enregistrements) {
+    GuillemetsTemporaires guillemetsEcrits;
+    return Texte(enregistrements);
+}
+
+liste* EnregistrementsDuTexte(std::string_view texte) {
+    try {
+        Alo* valeur = Premier(LireListe(texte, ""));
+        return EstListe(valeur) ? static_cast<liste*>(valeur) : nullptr;
+    } catch (const erreur_gene&) {
+        return nullptr;
+    }
+}
+
+}  // namespace quorvin

@@ -1,0 +1,40 @@
+// A problem list window on a scratch installation, the French texts loaded,
+// the expression layer ready and dialogs answered by a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/FicheListePb.h"
+#include "core/Alos.h"
+#include "tests/app/InstallationTemporaire.h"
+#include "tests/app/RepondeurScripte.h"
+
+class QAction;
+class QTableWidget;
+
+namespace quorvin::test {
+
+class FicheListeTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static void ChargerLangue(std::string_view fichier);
+
+    QAction* Commande(std::string_view nom) const;
+    QTableWidget* Grille() const;
+    std::string Entete(int colonne) const;
+
+    InstallationTemporaire installation;
+    RepondeurScripte repondeur;
+    std::unique_ptr<FicheListePb> fiche;
+
+private:
+    NiveauxCreation niveaux_{};
+};
+
+}  // namespace quorvin::test

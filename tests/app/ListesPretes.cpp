@@ -1,0 +1,34 @@
+#include "tests/app/ListesPretes.h"
+
+#include "app/Codec.h"
+#include "core/FichiersOctets.h"
+#include "fuzz/FuzzExpressions.h"
+
+namespace quorvin::test {
+
+namespace {
+
+std::string Octets(std::string_view chemin) {
+    std::string contenu;
+    EXPECT_EQ(LireOctetsFichier(chemin, contenu), LectureOctets::lue) << chemin;
+    return contenu;
+}
+
+}  // namespace
+
+void ListesPretes() { PreparerExpressions(); }
+
+std::string TestListes::Chemin(std::string_view nom) const {
+    return DepuisQString(dossier_.path()) + "/" + std::string(nom);
+}
+
+void TestListes::Ecrire(std::string_view nom, std::string_view octets) const {
+    ASSERT_TRUE(RemplacerFichier(Chemin(nom), octets));
+}
+
+std::string TestListes::Lire(std::string_view nom) const { return Octets(Chemin(nom)); }
+
+std::string CheminListe(std::string_view nom) { return QV_LISTES "/" + std::string(nom); }
+std::string OctetsListe(std::string_view nom) { return Octets(CheminListe(nom)); }
+
+}  // namespace quorvin::test

@@ -1,0 +1,41 @@
+// What tests of exercise lists share: the core and the expression layer set
+// up once with the installation's operator file, as after start-up (as for
+// the fuzz targets of formulas); the lists of the test data; scratch files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <string_view>
+
+#include "core/Alos.h"
+
+namespace quorvin::test {
+
+void ListesPretes();
+
+// A test run with lists ready, values counted, and a scratch directory.
+class TestListes : public testing::Test {
+protected:
+    TestListes() : niveaux_(Preparer()) {}
+
+    // A path in the scratch directory.
+    std::string Chemin(std::string_view nom) const;
+    void Ecrire(std::string_view nom, std::string_view octets) const;
+    std::string Lire(std::string_view nom) const;
+
+private:
+    static NiveauxCreation Preparer() {
+        ListesPretes();
+        return kNiveauxComptes;
+    }
+    NiveauxCreationTemporaires niveaux_;
+    QTemporaryDir dossier_;
+};
+
+// The path of a list of the test data ("mixte.exo"), and its bytes.
+std::string CheminListe(std::string_view nom);
+std::string OctetsListe(std::string_view nom);
+
+}  // namespace quorvin::test

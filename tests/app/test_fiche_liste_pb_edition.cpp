@@ -1,0 +1,377 @@
+// The problem list window over real lists: opening, saving, the questions
+// before a list is dropped, the edit commands on the grid, the CSV export.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "app/Codec.h"
+#include "app/PressePapiersListePb.h"
+#include "app/Reglages.h"
+#include "app/Repondeur.h"
+#include "core/FichiersOctets.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "tests/app/FicheListeTest.h"
+
+namespace quorvin {
+namespace {
+
+std::string Exercice(const std::string& consigne) {
+    return "{[Type exercice] [consigne \"" + consigne + "\"] [expression <<2x+1>>]}";
+}
+
+std::string Probleme(const std::string& titre, int sections) {
+    std::string texte = "{[Type Probleme] [titre \"" + titre + "\"] [Sections (";
+    for (int k = 1; k <= sections; ++k)
+        texte += "{[Type Section] [TitreSection \"" + titre + std::to_string(k) + "\"] [ExprProf <<x=" +
+                 std::to_string(k) + ">>]}";
+    return texte + ")]}";
+}
+
+// A list file: its header, then the list of `items`.
+std::string FichierListe(const std::string& items, const std::string& entete = ";ListeExercices;3;mixte;") {
+    return entete + "\r\n{[Type ListeExercices] [Auteur \"Mme Durand\"] [Exercices (" + items + ")]}\r\n";
+}
+
+// a, the problem B with its sections B1 and B2, c.
+std::string ABC() { return Exercice("a") + Probleme("B", 2) + Exercice("c"); }
+
+class EditionListe : public test::FicheListeTest {
+protected:
+    void SetUp() override {
+        FicheListeTest::SetUp();
+        fiche->Commencer();
+    }
+
+    // Opens a list written in the scratch installation.
+    void OuvrirListe(const std::string& items, const std::string& nom = "liste.exo") {
+        installation.Ecrire("exercices/" + nom, FichierListe(items));
+        ASSERT_TRUE(fiche->Ouvrir(installation.Chemin("exercices/" + nom)));
+    }
+
+    // The rows as "1:a 2:B 2.1:B1", "-" for an empty row.
+    std::string Lignes() const {
+        std::string texte;
+        for (int r = 0; r < Grille()->rowCount(); ++r) {
+            const std::string numero = DepuisQString(Grille()->item(r, 0)->text());
+            if (!texte.empty()) texte += ' ';
+            texte += numero.empty() ? "-" : numero + ':' + DepuisQString(Grille()->item(r, 1)->text());
+        }
+        return texte;
+    }
+
+    // Selects rows first to last (from 1) with the grid focused.
+    void Choisir(int premiere, int derniere) {
+        Grille()->setFocus();
+        Grille()->clearSelection();
+        Grille()->setCurrentCell(premiere - 1, 1);
+        Grille()->setRangeSelected(QTableWidgetSelectionRange(premiere - 1, 0, derniere - 1, 2), true);
+    }
+    void Choisir(int ligne) { Choisir(ligne, ligne); }
+
+    // Answers the next message box with `resultat`.
+    void Repondre(int resultat) { repondeur.messages.Ajouter({.resultat = resultat}); }
+
+    std::vector<std::string> TextesMontres() const {
+        std::vector<std::string> textes;
+        for (const Message& m : repondeur.messages.Vues()) textes.push_back(m.texte);
+        return textes;
+    }
+};
+
+TEST_F(EditionListe, OuvrirMontreLesLignesEtLesChamps) {
+    OuvrirListe(ABC());
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c");
+    EXPECT_EQ(DepuisQString(Grille()->item(0, 2)->text()), "2x+1");
+    EXPECT_EQ(DepuisQString(Grille()->item(2, 2)->text()), "  x=1");
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "liste.exo");
+    EXPECT_EQ(DepuisQString(fiche->findChild<QLineEdit*>(QStringLiteral("EditAuteur"))->text()), "Mme Durand");
+    EXPECT_FALSE(fiche->Modifiee());
+    EXPECT_TRUE(TextesMontres().empty());
+}
+
+TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
+    OuvrirListe(Exercice("a") + Probleme("B", 1) + Exercice("c"));
+    Choisir(3);
+    Repondre(kResultatOui);
+    Commande("MenuSupprimer")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:c");
+    EXPECT_TRUE(fiche->Modifiee());
+}
+
+TEST_F(EditionListe, SupprimerSansConfirmerNeRetireRien) {
+    OuvrirListe(ABC());
+    Choisir(1);
+    Repondre(kResultatAnnuler);
+    Commande("MenuSupprimer")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c");
+}
+
+TEST_F(EditionListe, CollerUnExerciceSurUneSectionLeMetApresLeProbleme) {
+    OuvrirListe(ABC());
+    Choisir(1);
+    Commande("MenuCopier")->trigger();
+    Choisir(3);
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:a 4:c");
+    EXPECT_EQ(Grille()->currentRow(), 4);
+    // After a copy the same text pastes again.
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:a 4:a 5:c");
+}
+
+TEST_F(EditionListe, CollerUneSectionSansProblemeNeChangeRien) {
+    OuvrirListe(ABC());
+    Choisir(3);
+    Commande("MenuCopier")->trigger();
+    Choisir(1);
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c");
+    EXPECT_TRUE(fiche->Modifiee());
+}
+
+TEST_F(EditionListe, CopierUnProblemeSeulCopieSesSectionsPlusieursLignesCeQuiEstChoisi) {
+    OuvrirListe(ABC());
+    Choisir(2);
+    Commande("MenuCopier")->trigger();
+    Choisir(5);
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c 4:B 4.1:B1 4.2:B2");
+
+    Choisir(1, 2);
+    Commande("MenuCopier")->trigger();
+    const liste* copie = EnregistrementsDuTexte(DepuisQString(QGuiApplication::clipboard()->text()));
+    ASSERT_EQ(Longueur(copie), 2);
+    EXPECT_EQ(get_prop(Second(copie), sym::Type), sym::Probleme);
+}
+
+TEST_F(EditionListe, CouperUnBlocEtLExerciceEnDessousPuisRecoller) {
+    OuvrirListe(ABC() + Exercice("d"));
+    Choisir(2, 5);
+    Commande("MenuCouper")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:d");
+    Choisir(2);
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:d 3:B 3.1:B1 3.2:B2 4:c");
+    // A cut pastes once.
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+}
+
+TEST_F(EditionListe, CouperLaSeuleLigneDuProblemeCoupeToutLeBloc) {
+    OuvrirListe(ABC());
+    Choisir(2);
+    Commande("MenuCouper")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:c");
+}
+
+TEST_F(EditionListe, UnTexteQuelconqueNeCollePasRien) {
+    OuvrirListe(ABC());
+    for (const std::string& texte :
+         {std::string("bonjour"), std::string("(1 2 3)"), std::string(5000, '('), std::string("{[Type"),
+          "(" + std::string(200000, 'x') + ")"}) {
+        QGuiApplication::clipboard()->setText(VersQString(texte));
+        Choisir(1);
+        Commande("MenuColler")->trigger();
+        EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c") << texte.substr(0, 20);
+    }
+}
+
+TEST_F(EditionListe, LesCommandesDEditionSuiventLaLigneCourante) {
+    EXPECT_FALSE(Commande("MenuCouper")->isEnabled());
+    OuvrirListe(ABC());
+    Choisir(1);
+    EXPECT_TRUE(Commande("MenuCouper")->isEnabled());
+    EXPECT_TRUE(Commande("MenuCopier")->isEnabled());
+    EXPECT_TRUE(Commande("MenuSupprimer")->isEnabled());
+    EXPECT_TRUE(fiche->findChild<QAction*>(QStringLiteral("MenuppSupprimer"))->isEnabled());
+    EXPECT_EQ(fiche->findChild<QAction*>(QStringLiteral("MenuppSupprimer"))->shortcut(),
+              QKeySequence(QKeySequence::Delete));
+}
+
+TEST_F(EditionListe, NouvelExerciceEtNouveauProblemeVontApresLItemCourant) {
+    OuvrirListe(ABC());
+    Choisir(3);
+    Commande("MenuNouvelExercice")->trigger();
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:  4:c");
+    Choisir(1);
+    Commande("MenuNouveauProbleme")->trigger();
+    EXPECT_EQ(Grille()->rowCount(), 8);
+    EXPECT_EQ(DepuisQString(Grille()->item(1, 0)->text()), "2");
+    EXPECT_EQ(DepuisQString(Grille()->item(2, 0)->text()), "2.1");
+    EXPECT_TRUE(fiche->Modifiee());
+}
+
+TEST_F(EditionListe, DoubleCliquerLaLigneVideCreeUnExercice) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
+    const QRect cellule = Grille()->visualItemRect(Grille()->item(0, 1));
+    // The view takes a double click on the cell last pressed.
+    QTest::mousePress(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
+    QTest::mouseDClick(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
+    ASSERT_EQ(Grille()->rowCount(), 1);
+    EXPECT_EQ(DepuisQString(Grille()->item(0, 0)->text()), "1");
+    EXPECT_TRUE(fiche->Modifiee());
+}
+
+TEST_F(EditionListe, LeModeTestAvecUneDureeNulleMontreTrente) {
+    auto* mode = fiche->findChild<QComboBox*>(QStringLiteral("ModeExecution"));
+    auto* duree = fiche->findChild<QSpinBox*>(QStringLiteral("DureeDuTest"));
+    ASSERT_EQ(mode->count(), 3);
+    EXPECT_EQ(mode->currentIndex(), 0);
+    EXPECT_FALSE(duree->isEnabled());
+    mode->setCurrentIndex(1);
+    EXPECT_TRUE(duree->isEnabled());
+    EXPECT_EQ(duree->value(), 30);
+    EXPECT_EQ(duree->minimum(), 1);
+    EXPECT_TRUE(fiche->Modifiee());
+}
+
+TEST_F(EditionListe, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
+    OuvrirListe(ABC());
+    const std::string fichier = installation.Chemin("exercices/copie.exo");
+    repondeur.enregistrements.Ajouter(fichier);
+    Commande("MenuEnregistrerSous")->trigger();
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "copie.exo");
+    EXPECT_FALSE(fiche->Modifiee());
+    const std::string premier = installation.Lire("exercices/copie.exo");
+    ASSERT_TRUE(fiche->Ouvrir(fichier));
+    EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c");
+    Commande("MenuEnregistrer")->trigger();
+    EXPECT_EQ(installation.Lire("exercices/copie.exo"), premier);
+    EXPECT_TRUE(premier.starts_with(";ListeExercices;3;mixte;\r\n"));
+}
+
+TEST_F(EditionListe, EnregistrerSousRefuseDEcraserGardeLeTitre) {
+    OuvrirListe(ABC());
+    installation.Ecrire("exercices/deja.exo", "ancien");
+    repondeur.enregistrements.Ajouter(installation.Chemin("exercices/deja.exo"));
+    Repondre(kResultatNon);
+    Commande("MenuEnregistrerSous")->trigger();
+    EXPECT_EQ(installation.Lire("exercices/deja.exo"), "ancien");
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "liste.exo");
+    ASSERT_EQ(TextesMontres().size(), 1u);
+    EXPECT_NE(TextesMontres()[0].find("deja.exo"), std::string::npos);
+}
+
+TEST_F(EditionListe, QuitterUneListeModifieeEtAnnulerGardeLeProgramme) {
+    OuvrirListe(ABC());
+    Choisir(1);
+    Commande("MenuCopier")->trigger();
+    Commande("MenuColler")->trigger();
+    Repondre(kResultatAnnuler);
+    Commande("MenuQuitter")->trigger();
+    EXPECT_TRUE(fiche->isVisible());
+    EXPECT_NE(fiche->Liste(), nullptr);
+    ASSERT_EQ(TextesMontres().size(), 1u);
+    EXPECT_EQ(TextesMontres()[0], "La liste en cours a \xE9t\xE9 modifi\xE9"
+                                  "e. Voulez-vous l'enregistrer ?");
+}
+
+// The answer "Oui" to the question before a list is dropped, when the list
+// is not saved after all: the command stops.
+struct CasEnregistrementManque {
+    const char* nom;
+    const char* fichier;  // the list's file, in the notation; "" for an untitled list
+    const char* choisi;   // what the save dialog answers; "" for Annuler
+};
+
+class EnregistrementManque : public EditionListe, public testing::WithParamInterface<CasEnregistrementManque> {};
+
+TEST_P(EnregistrementManque, AnnuleLaCommande) {
+    const CasEnregistrementManque& cas = GetParam();
+    if (*cas.fichier != '\0') {
+        installation.Ecrire("exercices/a.exo", cas.fichier);
+        ASSERT_TRUE(fiche->Ouvrir(installation.Chemin("exercices/a.exo")));
+    }
+    QGuiApplication::clipboard()->setText(VersQString("(" + Exercice("x") + ")"));
+    Choisir(1);
+    Commande("MenuColler")->trigger();
+    if (*cas.choisi != '\0') repondeur.enregistrements.Ajouter(installation.Chemin(cas.choisi));
+    const std::string avant = Lignes();
+    Repondre(kResultatOui);
+    Commande("MenuNouvelleListe")->trigger();
+    EXPECT_EQ(Lignes(), avant);
+    EXPECT_TRUE(fiche->Modifiee());
+    Repondre(kResultatOui);
+    Commande("MenuQuitter")->trigger();
+    EXPECT_TRUE(fiche->isVisible());
+}
+
+const CasEnregistrementManque kManques[] = {
+    {"DialogueAnnule", "", ""},
+    {"EcritureImpossible", "", "manquant/sous/x.exo"},
+    {"DureeDeTestNulle",
+     ";ListeExercices;3;exercice;\r\n{[Type ListeExercices] [ModeExecution test] [DureeDuTest 0]}\r\n", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cas, EnregistrementManque, testing::ValuesIn(kManques),
+                         [](const auto& essai) { return std::string(essai.param.nom); });
+
+TEST_F(EditionListe, UnFichierIllisibleLaisseLaListeEnPlace) {
+    OuvrirListe(ABC());
+    Choisir(1);
+    Commande("MenuCopier")->trigger();
+    Commande("MenuColler")->trigger();
+    const std::string avant = Lignes();
+    installation.Ecrire("exercices/casse.exo", ";ListeExercices;3;mixte;\r\n{[Type ListeExercices] [Exercices (\r\n");
+    installation.Ecrire("exercices/autre.exo", ";Preferences;3;\r\n{}\r\n");
+    for (const char* nom : {"casse.exo", "autre.exo", "absent.exo"}) {
+        repondeur.ouvertures.Ajouter(installation.Chemin(std::string("exercices/") + nom));
+        Repondre(kResultatNon);  // not saved before opening
+        Commande("MenuOuvrirListe")->trigger();
+        EXPECT_EQ(Lignes(), avant) << nom;
+        EXPECT_TRUE(fiche->Modifiee()) << nom;
+        EXPECT_EQ(DepuisQString(fiche->windowTitle()), "liste.exo") << nom;
+    }
+    const std::vector<std::string> textes = TextesMontres();
+    ASSERT_EQ(textes.size(), 6u);
+    EXPECT_NE(textes[1].find("casse.exo"), std::string::npos);
+    EXPECT_EQ(textes[3], "Ce fichier n'est pas une liste d'exercices.");
+}
+
+TEST_F(EditionListe, UneAncienneListeEstConvertieEtLeDitUneFois) {
+    installation.Ecrire("exercices/v1.exo",
+                        ";ListeExercices;1;exercice;\r\n{[Type ListeExercices] [Exercices ({[Type ExerciceFormel] "
+                        "[consigne \"Calculer\"]})]}\r\n");
+    ASSERT_TRUE(fiche->Ouvrir(installation.Chemin("exercices/v1.exo")));
+    EXPECT_EQ(Lignes(), "1:Calculer");
+    EXPECT_TRUE(fiche->Modifiee());
+    ASSERT_EQ(TextesMontres().size(), 1u);
+    EXPECT_EQ(TextesMontres()[0].substr(0, 17), "Cette liste a \xE9t\xE9");
+}
+
+TEST_F(EditionListe, LExportCSVCiteLesCellulesQuiLeDemandent) {
+    OuvrirListe(Exercice("a;b \"\"c\"\"") + Probleme("B", 1));
+    const std::string fichier = installation.Chemin("exercices/grille.csv");
+    repondeur.enregistrements.Ajouter(fichier);
+    Commande("MenuEnregistrerFmtCSV")->trigger();
+    EXPECT_EQ(installation.Lire("exercices/grille.csv"), "\"a;b \"\"c\"\"\";2x+1;\r\nB; ;\r\nB1;  x=1;\r\n");
+}
+
+TEST_F(EditionListe, RouvrirVingtFoisNeGardeQueLaDerniereListe) {
+    std::string items;
+    for (int k = 0; k < 200; ++k) items += Exercice("e" + std::to_string(k)) + Probleme("P" + std::to_string(k), 3);
+    installation.Ecrire("exercices/grande.exo", FichierListe(items));
+    const std::string fichier = installation.Chemin("exercices/grande.exo");
+    ASSERT_TRUE(fiche->Ouvrir(fichier));
+    const Magasin& magasin = LeMagasin();
+    const int64_t chaines = magasin.chaines.EnService();
+    const int64_t objets = magasin.objets.EnService();
+    const int64_t proprietes = magasin.proprietes.EnService();
+    for (int fois = 0; fois < 20; ++fois) ASSERT_TRUE(fiche->Ouvrir(fichier));
+    EXPECT_EQ(magasin.chaines.EnService(), chaines);
+    EXPECT_EQ(magasin.objets.EnService(), objets);
+    EXPECT_EQ(magasin.proprietes.EnService(), proprietes);
+    EXPECT_EQ(Grille()->rowCount(), 1000);
+}
+
+}  // namespace
+}  // namespace quorvin

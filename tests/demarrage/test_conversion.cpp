@@ -1,0 +1,86 @@
+// `quorvin-editeur --convert IN OUT` run as a process on a scratch
+// installation: a version-1 list written as a version-3 list, and the
+// messages of the files it cannot read.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "LigneDeCommande.h"
+#include "core/FichiersOctets.h"
+#include "tests/app/InstallationTemporaire.h"
+#include "tests/demarrage/ProgrammeLance.h"
+
+namespace quorvin {
+namespace {
+
+TEST(LigneDeCommandeConversion, VeutLaListeALireEtLeFichierAEcrire) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin-editeur"));
+    const QString programme = QStringLiteral("quorvin-editeur");
+    const OptionsDemarrage o = LireLigneDeCommande({programme, "--convert", "a.exo", "b.exo"});
+    EXPECT_EQ(o.action, OptionsDemarrage::Action::conversion);
+    EXPECT_EQ(o.entree, "a.exo");
+    EXPECT_EQ(o.sortie, "b.exo");
+    EXPECT_EQ(LireLigneDeCommande({programme, "--convert", "a.exo"}).action, OptionsDemarrage::Action::erreur);
+    EXPECT_EQ(LireLigneDeCommande({programme, "a.exo", "b.exo"}).action, OptionsDemarrage::Action::erreur);
+}
+
+// A list of the test data of exercise lists.
+std::string OctetsListe(std::string_view nom) {
+    std::string contenu;
+    EXPECT_EQ(LireOctetsFichier(QV_LISTES "/" + std::string(nom), contenu), LectureOctets::lue) << nom;
+    return contenu;
+}
+
+class Conversion : public testing::Test {
+protected:
+    Conversion() {
+        installation_.Complete();
+        installation_.Copier("algebre/operateurs.zud");
+    }
+    test::Execution Convertir(std::string_view entree, std::string_view sortie) const {
+        return programme_.Executer({"--root", installation_.Racine(), "--convert", installation_.Chemin(entree),
+                                    installation_.Chemin(sortie)});
+    }
+
+    test::InstallationTemporaire installation_;
+    test::ProgrammeLance programme_;
+};
+
+TEST_F(Conversion, EcritUneListeDeVersion1EnVersion3) {
+    installation_.Ecrire("ancienne.exo", OctetsListe("ancienne.exo"));
+    const test::Execution e = Convertir("ancienne.exo", "nouvelle.exo");
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(installation_.Lire("nouvelle.exo"), OctetsListe("ancienne-convertie.exo"));
+    EXPECT_EQ(e.sortie, installation_.Chemin("ancienne.exo") +
+                            ": version 1, converted\n"
+                            "  1. exercice\n"
+                            "  2. Probleme, 2 sections\n"
+                            "  3. Probleme, 1 section\n"
+                            "  4. Probleme, 3 sections\n" +
+                            installation_.Chemin("nouvelle.exo") + ": version 3, mixte\n");
+}
+
+TEST_F(Conversion, UnFichierIllisibleLaisseLaSortieIntacte) {
+    installation_.Ecrire("sortie.exo", "avant");
+    installation_.Ecrire("feuille.alg", ";FeuilleDeCalculs;2;\r\n()\r\n");
+    installation_.Ecrire("cassee.exo", ";ListeExercices;3;mixte;\r\n{[Type ListeExercices\r\n");
+    struct Cas {
+        const char* entree;
+        std::string message;
+    };
+    for (const Cas& cas :
+         {Cas{"feuille.alg", "Ce fichier n'est pas une liste d'exercices.\n"},
+          Cas{"absente.exo", "Le fichier " + installation_.Chemin("absente.exo") +
+                                 " n'a pas pu être ouvert comme liste d'exercices.\nLe fichier n'existe pas\n"},
+          Cas{"cassee.exo", "Le fichier " + installation_.Chemin("cassee.exo") +
+                                " n'a pas pu être ouvert comme liste d'exercices.\n"}}) {
+        const test::Execution e = Convertir(cas.entree, "sortie.exo");
+        EXPECT_NE(e.code, 0) << cas.entree;
+        EXPECT_TRUE(e.erreurs.starts_with(cas.message)) << e.erreurs;
+        EXPECT_EQ(e.sortie, "");
+        EXPECT_EQ(installation_.Lire("sortie.exo"), "avant");
+    }
+}
+
+}  // namespace
+}  // namespace quorvin
