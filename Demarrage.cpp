@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "CommandeConversion.h"
+#include "CommandesListe.h"
 #include "FenetresProgramme.h"
 #include "LigneDeCommande.h"
 #include "SequenceDemarrage.h"
@@ -59,11 +59,17 @@ int Demarrer(int argc, char** argv) {
             QApplication application(argc, argv);
             return ConvertirFichierListe(EmplacementsDe(options), options.entree, options.sortie, stdout, stderr);
         }
+        case OptionsDemarrage::Action::exportationCSV: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication application(argc, argv);
+            return ExporterFichierCSV(EmplacementsDe(options), options.entree, options.sortie, stderr);
+        }
         case OptionsDemarrage::Action::programme:
             break;
     }
     QApplication application(argc, argv);
     const std::unique_ptr<FenetresProgramme> fenetres = DemarrerProgramme(EmplacementsDe(options));
+    if (!options.fichier.empty()) fenetres->ListePb().Ouvrir(options.fichier);
     if (options.quitterApresDemarrage) QTimer::singleShot(0, &fenetres->ListePb(), &QWidget::close);
     return QApplication::exec();
 }

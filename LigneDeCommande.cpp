@@ -40,12 +40,21 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         QStringLiteral("With the arguments IN OUT: read the exercise list IN (of any version), write it to OUT as a "
                        "version-3 list without opening a window, print what was converted, and exit with 0 when OUT "
                        "is written."));
+    const QCommandLineOption exportation(
+        QStringLiteral("export-csv"),
+        QStringLiteral("With the arguments IN OUT: write the grid of the exercise list IN to OUT as the window's CSV "
+                       "export does, without opening a window, and exit with 0 when OUT is written."));
     const QCommandLineOption quitter(QStringLiteral("quit-after-start"),
                                      QStringLiteral("Close the main window as soon as it is shown."));
-    analyseur.addOptions({aide, version, racine, verification, conversion, quitter});
+    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, quitter});
+    analyseur.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exercise list to open."),
+                                    QStringLiteral("[FILE | IN OUT]"));
 
     OptionsDemarrage options;
-    if (!analyseur.parse(arguments)) {
+    const bool parse = analyseur.parse(arguments);
+    const QStringList fichiers = analyseur.positionalArguments();
+    const bool deuxFichiers = analyseur.isSet(conversion) || analyseur.isSet(exportation);
+    if (!parse) {
         options.action = OptionsDemarrage::Action::erreur;
         options.texte = Erreur(analyseur.errorText());
     } else if (analyseur.isSet(aide)) {
@@ -56,18 +65,26 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         options.action = OptionsDemarrage::Action::version;
         options.texte = Utf8(QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    } else if (analyseur.isSet(conversion) && analyseur.positionalArguments().size() != 2) {
+    } else if (analyseur.isSet(conversion) && analyseur.isSet(exportation)) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(QStringLiteral("--convert needs the list to read and the file to write"));
-    } else if (!analyseur.isSet(conversion) && !analyseur.positionalArguments().isEmpty()) {
+        options.texte = Erreur(QStringLiteral("--convert and --export-csv cannot be used together"));
+    } else if (deuxFichiers && fichiers.size() != 2) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(QStringLiteral("unexpected argument '%1'").arg(analyseur.positionalArguments().first()));
+        options.texte = Erreur(QStringLiteral("--%1 needs the list to read and the file to write")
+                                   .arg(analyseur.isSet(conversion) ? QStringLiteral("convert")
+                                                                    : QStringLiteral("export-csv")));
+    } else if (!deuxFichiers && fichiers.size() > 1) {
+        options.action = OptionsDemarrage::Action::erreur;
+        options.texte = Erreur(QStringLiteral("unexpected argument '%1'").arg(fichiers.at(1)));
     } else {
         if (analyseur.isSet(verification)) options.action = OptionsDemarrage::Action::verification;
-        if (analyseur.isSet(conversion)) {
-            options.action = OptionsDemarrage::Action::conversion;
-            options.entree = DepuisQString(analyseur.positionalArguments().at(0));
-            options.sortie = DepuisQString(analyseur.positionalArguments().at(1));
+        if (deuxFichiers) {
+            options.action = analyseur.isSet(conversion) ? OptionsDemarrage::Action::conversion
+                                                         : OptionsDemarrage::Action::exportationCSV;
+            options.entree = DepuisQString(fichiers.at(0));
+            options.sortie = DepuisQString(fichiers.at(1));
+        } else if (!fichiers.isEmpty()) {
+            options.fichier = DepuisQString(QDir(fichiers.at(0)).absolutePath());
         }
         if (analyseur.isSet(racine))
             options.racine = DepuisQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));

@@ -1,7 +1,8 @@
 // The program's command line:
 //
-//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start]
+//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [FILE]
 //   quorvin-editeur [--root DIR] --convert IN OUT
+//   quorvin-editeur [--root DIR] --export-csv IN OUT
 //   quorvin-editeur --help | --version
 #pragma once
 
@@ -11,15 +12,18 @@
 namespace quorvin {
 
 struct OptionsDemarrage {
-    enum class Action { programme, verification, conversion, aide, version, erreur };
+    enum class Action { programme, verification, conversion, exportationCSV, aide, version, erreur };
     Action action = Action::programme;
     // --root: the installation to use instead of the program's own
     // directory, absolute, in Windows-1252; empty without the option.
     std::string racine;
-    // --convert: the exercise-list file to read and the file to write, in
-    // Windows-1252.
+    // --convert and --export-csv: the exercise-list file to read and the file
+    // to write, in Windows-1252.
     std::string entree;
     std::string sortie;
+    // FILE: the exercise list the main window opens, absolute, in
+    // Windows-1252; empty without it.
+    std::string fichier;
     // --quit-after-start: the main window closes as soon as it is shown.
     bool quitterApresDemarrage = false;
     // What to print for aide, version and erreur, in UTF-8.

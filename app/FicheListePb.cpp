@@ -232,6 +232,7 @@ void FicheListePb::Oublier() {
 }
 
 bool FicheListePb::Ouvrir(std::string_view fichier) {
+    RepExercices = RepertoireDe(fichier);
     // A first reading checks the file and shows its messages; the list open
     // stays until it succeeds.
     ListeOuverte essai = quorvin::OuvrirListe(fichier);
@@ -273,10 +274,7 @@ void FicheListePb::OuvrirListe() {
     if (DemanderEnregistrement() == Reponse::annuler) return;
     const std::optional<std::string> choisi = RepondeurCourant().Ouvrir(
         {.titre = TexteDeCle("Ouvrir"), .repertoire = RepExercices, .filtre = FiltreExo()});
-    if (choisi) {
-        RepExercices = RepertoireDe(*choisi);
-        Ouvrir(*choisi);
-    }
+    if (choisi) Ouvrir(*choisi);
     grille_->setFocus();
 }
 

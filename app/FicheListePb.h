@@ -38,8 +38,9 @@ public:
     void Commencer();
 
     // Opens the list of `fichier` in place of the current one, as the open
-    // command does once the file is chosen; false (the current list kept)
-    // when it could not be opened, the message shown.
+    // command does once the file is chosen (its directory becomes
+    // RepExercices); false (the current list kept) when it could not be
+    // opened, the message shown.
     bool Ouvrir(std::string_view fichier);
     // Saves the list in its file, or through the save dialog when it has
     // none; true when it was written.

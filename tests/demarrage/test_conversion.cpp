@@ -1,6 +1,7 @@
-// `quorvin-editeur --convert IN OUT` run as a process on a scratch
-// installation: a version-1 list written as a version-3 list, and the
-// messages of the files it cannot read.
+// `quorvin-editeur --convert IN OUT` and `--export-csv IN OUT` run as
+// processes on a scratch installation: a version-1 list written as a
+// version-3 list, a list's grid as CSV, and the messages of the files they
+// cannot read.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,6 +23,18 @@ TEST(LigneDeCommandeConversion, VeutLaListeALireEtLeFichierAEcrire) {
     EXPECT_EQ(o.sortie, "b.exo");
     EXPECT_EQ(LireLigneDeCommande({programme, "--convert", "a.exo"}).action, OptionsDemarrage::Action::erreur);
     EXPECT_EQ(LireLigneDeCommande({programme, "a.exo", "b.exo"}).action, OptionsDemarrage::Action::erreur);
+
+    const OptionsDemarrage csv = LireLigneDeCommande({programme, "--export-csv", "a.exo", "a.csv"});
+    EXPECT_EQ(csv.action, OptionsDemarrage::Action::exportationCSV);
+    EXPECT_EQ(csv.sortie, "a.csv");
+    EXPECT_EQ(LireLigneDeCommande({programme, "--export-csv", "a.exo"}).action, OptionsDemarrage::Action::erreur);
+    EXPECT_EQ(LireLigneDeCommande({programme, "--export-csv", "--convert", "a.exo", "b"}).action,
+              OptionsDemarrage::Action::erreur);
+
+    const OptionsDemarrage ouverture = LireLigneDeCommande({programme, "/tmp/listes/a.exo"});
+    EXPECT_EQ(ouverture.action, OptionsDemarrage::Action::programme);
+    EXPECT_EQ(ouverture.fichier, "/tmp/listes/a.exo");
+    EXPECT_EQ(LireLigneDeCommande({programme}).fichier, "");
 }
 
 // A list of the test data of exercise lists.
@@ -37,9 +50,10 @@ protected:
         installation_.Complete();
         installation_.Copier("algebre/operateurs.zud");
     }
-    test::Execution Convertir(std::string_view entree, std::string_view sortie) const {
-        return programme_.Executer({"--root", installation_.Racine(), "--convert", installation_.Chemin(entree),
-                                    installation_.Chemin(sortie)});
+    test::Execution Convertir(std::string_view entree, std::string_view sortie,
+                              const char* commande = "--convert") const {
+        return programme_.Executer(
+            {"--root", installation_.Racine(), commande, installation_.Chemin(entree), installation_.Chemin(sortie)});
     }
 
     test::InstallationTemporaire installation_;
@@ -80,6 +94,18 @@ TEST_F(Conversion, UnFichierIllisibleLaisseLaSortieIntacte) {
         EXPECT_EQ(e.sortie, "");
         EXPECT_EQ(installation_.Lire("sortie.exo"), "avant");
     }
+}
+
+TEST_F(Conversion, ExporteLaGrilleEnCSV) {
+    installation_.Ecrire("mixte.exo", OctetsListe("mixte.exo"));
+    const test::Execution e = Convertir("mixte.exo", "mixte.csv", "--export-csv");
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_EQ(installation_.Lire("mixte.csv"),
+              "Calculer;3/4+1/6;\r\n\xC9quation; ;\r\nSeule : R\xE9soudre <<3x-1=2x+4>>;  x=5;\r\n"
+              "D\xE9velopper;(2x-1)^2;\r\n");
+    installation_.Ecrire("sortie.csv", "avant");
+    EXPECT_NE(Convertir("absente.exo", "sortie.csv", "--export-csv").code, 0);
+    EXPECT_EQ(installation_.Lire("sortie.csv"), "avant");
 }
 
 }  // namespace

@@ -52,15 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CasOptions{"version", {"--version"}, Action::version, "", false},
                     CasOptions{"optionInconnue", {"--racine", "/q"}, Action::erreur, "", false},
                     CasOptions{"racineSansRepertoire", {"--root"}, Action::erreur, "", false},
-                    CasOptions{"argumentEnTrop", {"liste.exo"}, Action::erreur, "", false}),
+                    CasOptions{"argumentEnTrop", {"a.exo", "b.exo"}, Action::erreur, "", false}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(LigneDeCommandeDuProgramme, AideVersionEtErreurs) {
     const test::ProgrammeLance programme;
     const test::Execution aide = programme.Executer({"--help"});
     EXPECT_EQ(aide.code, 0);
-    EXPECT_TRUE(aide.sortie.starts_with("Usage: quorvin-editeur [options]\n")) << aide.sortie;
-    for (const char* option : {"-h, --help", "-v, --version", "--root <DIR>", "--check-install", "--quit-after-start"})
+    EXPECT_TRUE(aide.sortie.starts_with("Usage: quorvin-editeur [options] [FILE | IN OUT]\n")) << aide.sortie;
+    for (const char* option : {"-h, --help", "-v, --version", "--root <DIR>", "--check-install", "--convert",
+                               "--export-csv", "--quit-after-start"})
         EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
 
     const test::Execution version = programme.Executer({"--version"});
@@ -73,9 +74,9 @@ TEST(LigneDeCommandeDuProgramme, AideVersionEtErreurs) {
     EXPECT_EQ(inconnue.erreurs,
               "quorvin-editeur: Unknown option 'racine'.\nTry 'quorvin-editeur --help' for more information.\n");
 
-    const test::Execution enTrop = programme.Executer({"liste.exo"});
+    const test::Execution enTrop = programme.Executer({"a.exo", "b.exo"});
     EXPECT_EQ(enTrop.code, 2);
-    EXPECT_TRUE(enTrop.erreurs.starts_with("quorvin-editeur: unexpected argument 'liste.exo'\n")) << enTrop.erreurs;
+    EXPECT_TRUE(enTrop.erreurs.starts_with("quorvin-editeur: unexpected argument 'b.exo'\n")) << enTrop.erreurs;
 }
 
 }  // namespace

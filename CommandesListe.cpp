@@ -1,8 +1,12 @@
-#include "CommandeConversion.h"
+#include "CommandesListe.h"
 
 #include "SequenceDemarrage.h"
+#include "app/CellulesListePb.h"
+#include "app/LignesListePb.h"
 #include "app/OuvertureListe.h"
 #include "app/RepondeurConsole.h"
+#include "app/Textes.h"
+#include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
@@ -29,17 +33,21 @@ std::string Description(Alo* item) {
     return texte;
 }
 
-}  // namespace
-
-int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
-                          std::FILE* rapport, std::FILE* erreurs) {
+// The loading steps of the start-up sequence, their messages to `erreurs`.
+void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
     RepondeurConsole console(erreurs);
     Repondeur* precedent = InstallerRepondeur(&console);
     PreparerNoyauEtFichiers(emplacements);
     ChargerDefinitionsOperateurs();
     PreparerTables();
     InstallerRepondeur(precedent);
+}
 
+}  // namespace
+
+int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
+                          std::FILE* rapport, std::FILE* erreurs) {
+    PreparerSansFenetre(emplacements, erreurs);
     const ListeOuverte lue = OuvrirListe(entree);
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
     liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
@@ -53,6 +61,18 @@ int ConvertirFichierListe(const Emplacements& emplacements, const std::string& e
     std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
     std::fflush(rapport);
+    return 0;
+}
+
+int ExporterFichierCSV(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
+                       std::FILE* erreurs) {
+    PreparerSansFenetre(emplacements, erreurs);
+    const ListeOuverte lue = OuvrirListe(entree);
+    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
+    LignesListePb lignes;
+    lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
+    if (!RemplacerFichier(sortie, TexteCSV(lignes)))
+        return Refuser(erreurs, TexteParametre("K_Erreur_Enregistrement_Fichier", sortie));
     return 0;
 }
 
