@@ -1,6 +1,5 @@
 #include "app/FichierTextes.h"
 
-#include <optional>
 #include <string>
 
 #include "app/Dialogues.h"
@@ -65,13 +64,15 @@ public:
         if (!ligne.empty() && ligne[0] == '#' && egal != std::string_view::npos) {
             Ranger();
             const std::string_view cle = SansBlancs(ligne.substr(1, egal - 1));
-            if (!cle.empty()) entree_ = Entree{std::string(cle), AvecSauts(SansBlancs(ligne.substr(egal + 1)))};
+            if (cle.empty()) return;
+            enCours_ = true;
+            cle_ = cle;
+            valeur_ = AvecSauts(SansBlancs(ligne.substr(egal + 1)));
         } else if (ligne.starts_with(kSuite)) {
-            if (!entree_) return;
+            if (!enCours_) return;
             const std::string_view suite = ligne.substr(kSuite.size());
-            std::string& valeur = entree_->valeur;
-            if (!suite.starts_with(' ') && !valeur.ends_with('\r')) valeur += ' ';
-            valeur += AvecSauts(suite);
+            if (!suite.starts_with(' ') && !valeur_.ends_with('\r')) valeur_ += ' ';
+            valeur_ += AvecSauts(suite);
         } else {
             Ranger();
         }
@@ -79,18 +80,17 @@ public:
 
     // Stores the pending entry, if any, and closes it.
     void Ranger() {
-        if (!entree_) return;
-        table_.Definir(entree_->cle, entree_->valeur.empty() ? std::string(kValeurVide) : std::move(entree_->valeur));
-        entree_.reset();
+        if (!enCours_) return;
+        table_.Definir(cle_, valeur_.empty() ? std::string(kValeurVide) : std::move(valeur_));
+        enCours_ = false;
     }
 
 private:
-    struct Entree {
-        std::string cle;
-        std::string valeur;
-    };
     TableTextes& table_;
-    std::optional<Entree> entree_;
+    // The entry being read: its key and its value so far.
+    bool enCours_ = false;
+    std::string cle_;
+    std::string valeur_;
 };
 
 }  // namespace

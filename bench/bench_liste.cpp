@@ -1,10 +1,15 @@
 // Opening and saving an exercise list of 1,000 items: exercises, and
-// problems of three sections with statements, prompts and typical formulas.
+// problems of three sections with statements, prompts and typical formulas;
+// then opening it in the list window as a teacher does (both readings, the
+// purge between them, the grid), without a screen.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include <filesystem>
 #include <string>
 
+#include "app/FicheListePb.h"
 #include "app/ListeExercices.h"
 #include "app/OuvertureListe.h"
 #include "app/TexteFormules.h"
@@ -113,7 +118,25 @@ void Ouvrir1000Items(benchmark::State& etat) {
     std::filesystem::remove(d.fichier);
 }
 
+void OuvrirDansLaFenetre1000Items(benchmark::State& etat) {
+    Donnees& d = LesDonnees();
+    EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
+    static int argc = 1;
+    static char nom[] = "bench_liste";
+    static char* argv[] = {nom, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    NiveauxCreationTemporaires comptes(kNiveauxComptes);
+    {
+        FicheListePb fiche;
+        for (auto _ : etat)
+            if (!fiche.Ouvrir(d.fichier)) etat.SkipWithError("the list did not open");
+    }
+    std::filesystem::remove(d.fichier);
+}
+
 BENCHMARK(Enregistrer1000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ouvrir1000Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvrirDansLaFenetre1000Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace
