@@ -20,6 +20,7 @@
 #include "core/Memoire.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/atomes.h"
 #include "tests/app/FicheListeTest.h"
 
 namespace quorvin {
@@ -358,19 +359,40 @@ TEST_F(EditionListe, LExportCSVCiteLesCellulesQuiLeDemandent) {
 
 TEST_F(EditionListe, RouvrirVingtFoisNeGardeQueLaDerniereListe) {
     std::string items;
-    for (int k = 0; k < 200; ++k) items += Exercice("e" + std::to_string(k)) + Probleme("P" + std::to_string(k), 3);
+    for (int k = 0; k < 500; ++k) items += Exercice("e" + std::to_string(k)) + Probleme("P" + std::to_string(k), 2);
     installation.Ecrire("exercices/grande.exo", FichierListe(items));
     const std::string fichier = installation.Chemin("exercices/grande.exo");
+    // The second opening replaces a grid as large: from there on the
+    // process's memory stays level too.
+    ASSERT_TRUE(fiche->Ouvrir(fichier));
     ASSERT_TRUE(fiche->Ouvrir(fichier));
     const Magasin& magasin = LeMagasin();
     const int64_t chaines = magasin.chaines.EnService();
     const int64_t objets = magasin.objets.EnService();
     const int64_t proprietes = magasin.proprietes.EnService();
+    const int64_t octets = OctetsAlloues();
     for (int fois = 0; fois < 20; ++fois) ASSERT_TRUE(fiche->Ouvrir(fichier));
     EXPECT_EQ(magasin.chaines.EnService(), chaines);
     EXPECT_EQ(magasin.objets.EnService(), objets);
     EXPECT_EQ(magasin.proprietes.EnService(), proprietes);
-    EXPECT_EQ(Grille()->rowCount(), 1000);
+    // A list kept by mistake would hold megabytes; a few bytes come and go
+    // with the toolkit.
+    EXPECT_LT(OctetsAlloues() - octets, 64 * 1024);
+    EXPECT_EQ(Grille()->rowCount(), 2000);
+}
+
+TEST_F(EditionListe, LEditeurRafraichitSesLignes) {
+    OuvrirListe(ABC());
+    Alo* probleme = fiche->Lignes().Enregistrement(2);
+    put_prop(probleme, Chaine("Aire"), sym::titre);
+    put_prop(Second(EnListe(get_prop(probleme, sym::Sections), "test")), Chaine("Deux"), sym::TitreSection);
+    fiche->RafraichirProbleme(probleme, 2, 2);
+    EXPECT_EQ(Lignes(), "1:a 2:Aire 2.1:B1 2.2:Deux 3:c");
+    put_prop(fiche->Lignes().Enregistrement(5), Chaine("C"), sym::consigne);
+    fiche->RafraichirLigne(fiche->Lignes().Enregistrement(5), 5);
+    EXPECT_EQ(Lignes(), "1:a 2:Aire 2.1:B1 2.2:Deux 3:C");
+    EXPECT_TRUE(fiche->Modifiee());
+    EXPECT_EQ(fiche->LigneDuProbleme(4), 2);
 }
 
 }  // namespace
