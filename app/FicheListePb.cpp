@@ -192,11 +192,12 @@ bool FicheListePb::EnregistrerVers(const std::string& fichier) {
 }
 
 bool FicheListePb::EnregistrerSous() {
-    const std::optional<std::string> choisi = RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerSous"),
-                                                                             .repertoire = RepExercices,
-                                                                             .filtre = FiltreExo(),
-                                                                             .nom = titre_,
-                                                                             .extension = std::string(kExtension)});
+    const std::optional<std::string> choisi =
+        RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerSous"),
+                                        .repertoire = CheminAbsolu(RepExercices),
+                                        .filtre = FiltreExo(),
+                                        .nom = titre_,
+                                        .extension = std::string(kExtension)});
     if (!choisi) return false;
     const std::string titre = SansRepertoires(*choisi);
     if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", titre), "oui"))
@@ -212,7 +213,7 @@ bool FicheListePb::EnregistrerSous() {
 void FicheListePb::ExporterCSV() {
     const std::optional<std::string> choisi =
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerFmtCSV"),
-                                        .repertoire = RepExercices,
+                                        .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = ".csv|*.csv",
                                         .nom = SansRepertoires(NomDeFichier(titre_)),
                                         .extension = "csv"});
@@ -273,7 +274,7 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
 void FicheListePb::OuvrirListe() {
     if (DemanderEnregistrement() == Reponse::annuler) return;
     const std::optional<std::string> choisi = RepondeurCourant().Ouvrir(
-        {.titre = TexteDeCle("Ouvrir"), .repertoire = RepExercices, .filtre = FiltreExo()});
+        {.titre = TexteDeCle("Ouvrir"), .repertoire = CheminAbsolu(RepExercices), .filtre = FiltreExo()});
     if (choisi) Ouvrir(*choisi);
     grille_->setFocus();
 }

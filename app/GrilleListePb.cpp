@@ -47,7 +47,8 @@ public:
         const int retrait = sorte == SorteLigne::section && index.column() == 1 ? kRetraitSection : kRetrait;
         const QRect zone = option.rect.adjusted(retrait, kRetrait, -kRetrait, 0);
         peintre->save();
-        peintre->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        const bool choisie = opt.state & QStyle::State_Selected;
+        peintre->setPen(opt.palette.color(choisie ? QPalette::HighlightedText : QPalette::Text));
         peintre->drawText(zone, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                           opt.fontMetrics.elidedText(texte, Qt::ElideRight, zone.width()));
 

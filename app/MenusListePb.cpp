@@ -64,9 +64,11 @@ QString NomMiroir(const CommandeMenu& c) { return QStringLiteral("Menupp") + Nom
 
 void AjouterPoints(QAction* action) { action->setText(action->text() + QStringLiteral("...")); }
 
-// The popup's item mirroring `action`: same state, same effect.
-void AjouterMiroir(QMenu* popup, QAction* action, const CommandeMenu& c) {
+// The popup's item mirroring `action`: same state, same effect. The window
+// carries it too, so that its shortcut works while the popup is closed.
+void AjouterMiroir(QMainWindow* fenetre, QMenu* popup, QAction* action, const CommandeMenu& c) {
     QAction* miroir = popup->addAction(QString());
+    fenetre->addAction(miroir);
     miroir->setObjectName(NomMiroir(c));
     miroir->setShortcut(QKeySequence(Nom(c.raccourciPopup)));
     const auto suivre = [miroir, action] {
@@ -98,7 +100,7 @@ void ConstruireMenusListePb(QMainWindow* fenetre) {
         action->setShortcut(QKeySequence(Nom(c.raccourci)));
         action->setVisible(!c.cachee);
         action->setEnabled(false);
-        if (c.popup) AjouterMiroir(popup, action, c);
+        if (c.popup) AjouterMiroir(fenetre, popup, action, c);
     }
 }
 

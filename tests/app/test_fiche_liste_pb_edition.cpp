@@ -109,6 +109,16 @@ TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
     EXPECT_TRUE(fiche->Modifiee());
 }
 
+TEST_F(EditionListe, LaToucheSupprSupprimeDepuisLaGrille) {
+    OuvrirListe(ABC());
+    fiche->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fiche.get()));
+    Choisir(1);
+    Repondre(kResultatOui);
+    QTest::keyClick(Grille(), Qt::Key_Delete);
+    EXPECT_EQ(Lignes(), "1:B 1.1:B1 1.2:B2 2:c");
+}
+
 TEST_F(EditionListe, SupprimerSansConfirmerNeRetireRien) {
     OuvrirListe(ABC());
     Choisir(1);
