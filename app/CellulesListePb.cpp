@@ -16,7 +16,7 @@ namespace quorvin {
 
 namespace {
 
-std::string Chaine(Alo* enregistrement, symbole* champ) {
+std::string ChampTexte(Alo* enregistrement, symbole* champ) {
     Alo* v = get_prop(enregistrement, champ);
     return EstChaine(v) ? TexteAtome(v) : std::string();
 }
@@ -41,14 +41,14 @@ std::string Enonce(Alo* section) {
 }
 
 std::string TitreExercice(Alo* exercice) {
-    std::string consigne = Chaine(exercice, sym::consigne);
+    std::string consigne = ChampTexte(exercice, sym::consigne);
     if (!consigne.empty()) return consigne;
     Alo* type = get_prop(exercice, sym::TypeProbleme);
     return EstSymbole(type) ? TexteDeCle(static_cast<symbole*>(type)) : " ";
 }
 
 std::string TitreSection(Alo* section) {
-    const std::string titre = Chaine(section, sym::TitreSection);
+    const std::string titre = ChampTexte(section, sym::TitreSection);
     const std::string enonce = Enonce(section);
     if (titre.empty()) return enonce;
     return enonce.empty() ? titre : titre + " : " + enonce;
@@ -71,7 +71,7 @@ CellulesLigne CellulesDe(Alo* enregistrement) {
     case SorteLigne::exercice:
         return {SurUneLigne(TitreExercice(enregistrement)), Formule(enregistrement, sym::expression)};
     case SorteLigne::probleme:
-        return {SurUneLigne(Chaine(enregistrement, sym::titre)), " "};
+        return {SurUneLigne(ChampTexte(enregistrement, sym::titre)), " "};
     case SorteLigne::section: {
         std::string depart = Formule(enregistrement, sym::ExprEleve);
         if (depart.empty()) depart = Formule(enregistrement, sym::ExprProf);

@@ -77,8 +77,8 @@ void FicheListePb::Connecter() {
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, std::move(commande));
     };
-    relier("MenuNouvelleListe", [this] { NouvelleListe(); });
-    relier("MenuOuvrirListe", [this] { OuvrirListe(); });
+    relier("MenuNouvelleListe", [this] { RecommencerListe(); });
+    relier("MenuOuvrirListe", [this] { ChoisirEtOuvrir(); });
     relier("MenuOuvrirRepExo", [this] { OuvrirRepExo(); });
     relier("MenuEnregistrer", [this] { Enregistrer(); });
     relier("MenuEnregistrerSous", [this] { EnregistrerSous(); });
@@ -89,8 +89,8 @@ void FicheListePb::Connecter() {
     relier("MenuCopier", [this] { Copier(); });
     relier("MenuColler", [this] { Coller(); });
     relier("MenuSupprimer", [this] { Supprimer(); });
-    relier("MenuNouvelExercice", [this] { NouvelExercice(); });
-    relier("MenuNouveauProbleme", [this] { NouveauProbleme(); });
+    relier("MenuNouvelExercice", [this] { AjouterExercice(); });
+    relier("MenuNouveauProbleme", [this] { AjouterProbleme(); });
 
     auto* memoire = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")), this);
     connect(memoire, &QShortcut::activated, this, [this] { MontrerMemoire(); });
@@ -106,7 +106,7 @@ void FicheListePb::Commencer() {
     AppliquerPoliceInterface(this);
     Legender();
     RepPreferences = RepAlgebre;
-    Affecter(liste_, quorvin::NouvelleListe());
+    Affecter(liste_, NouvelleListe());
     Afficher();
     titre_ = TitreSansTitre();
     setWindowTitle(VersQString(titre_));
@@ -236,7 +236,7 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
     RepExercices = RepertoireDe(fichier);
     // A first reading checks the file and shows its messages; the list open
     // stays until it succeeds.
-    ListeOuverte essai = quorvin::OuvrirListe(fichier);
+    ListeOuverte essai = OuvrirListe(fichier);
     if (essai.issue == IssueOuverture::autreSorte) {
         Information(essai.message);
         return false;
@@ -248,10 +248,10 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
     const int courante = grille_->LigneCourante();
     Oublier();
     // The purge took the first reading too: the file is read again.
-    const ListeOuverte lue = quorvin::OuvrirListe(fichier);
+    const ListeOuverte lue = OuvrirListe(fichier);
     if (lue.issue != IssueOuverture::ouverte) {
         Attention(lue.message);
-        Affecter(liste_, quorvin::NouvelleListe());
+        Affecter(liste_, NouvelleListe());
         fichier_.clear();
         titre_ = TitreSansTitre();
     } else {
@@ -271,7 +271,7 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
     return lue.issue == IssueOuverture::ouverte;
 }
 
-void FicheListePb::OuvrirListe() {
+void FicheListePb::ChoisirEtOuvrir() {
     if (DemanderEnregistrement() == Reponse::annuler) return;
     const std::optional<std::string> choisi = RepondeurCourant().Ouvrir(
         {.titre = TexteDeCle("Ouvrir"), .repertoire = CheminAbsolu(RepExercices), .filtre = FiltreExo()});
@@ -279,7 +279,7 @@ void FicheListePb::OuvrirListe() {
     grille_->setFocus();
 }
 
-void FicheListePb::NouvelleListe() {
+void FicheListePb::RecommencerListe() {
     if (DemanderEnregistrement() == Reponse::annuler) return;
     put_prop(liste_, nullptr, sym::Exercices);
     lignes_.Vider();
@@ -340,15 +340,15 @@ void FicheListePb::Coller() {
     grille_->ChoisirLigne(courante);
 }
 
-void FicheListePb::NouvelExercice() {
+void FicheListePb::AjouterExercice() {
     const int r = lignes_.PointInsertion(grille_->LigneCourante());
-    InsererLigne(quorvin::NouvelExercice(), r);
+    InsererLigne(NouvelExercice(), r);
     grille_->ChoisirLigne(r);
 }
 
-void FicheListePb::NouveauProbleme() {
+void FicheListePb::AjouterProbleme() {
     const int r = lignes_.PointInsertion(grille_->LigneCourante());
-    Alo* probleme = quorvin::NouveauProbleme();
+    Alo* probleme = NouveauProbleme();
     lignes_.Inserer(probleme, r);
     lignes_.Inserer(Premier(get_prop(probleme, sym::Sections)), r + 1);
     Afficher();
@@ -357,7 +357,7 @@ void FicheListePb::NouveauProbleme() {
 }
 
 void FicheListePb::DoubleClic(int ligne) {
-    if (lignes_.Enregistrement(ligne) == nullptr) NouvelExercice();
+    if (lignes_.Enregistrement(ligne) == nullptr) AjouterExercice();
 }
 
 void FicheListePb::MontrerMemoire() {

@@ -85,8 +85,8 @@ private:
     // Lets go of the list and of every value held, then purges.
     void Oublier();
 
-    void NouvelleListe();
-    void OuvrirListe();
+    void RecommencerListe();
+    void ChoisirEtOuvrir();
     void OuvrirRepExo();
     void ExporterCSV();
     void ChoisirLangueUtilisateur();
@@ -94,8 +94,8 @@ private:
     void Copier();
     void Coller();
     void Supprimer();
-    void NouvelExercice();
-    void NouveauProbleme();
+    void AjouterExercice();
+    void AjouterProbleme();
     void MontrerMemoire();
     void DoubleClic(int ligne);
 

@@ -100,6 +100,12 @@ TEST_F(EditionListe, OuvrirMontreLesLignesEtLesChamps) {
     EXPECT_TRUE(TextesMontres().empty());
 }
 
+TEST_F(EditionListe, UnExerciceSansConsigneMontreSonType) {
+    OuvrirListe("{[Type exercice] [TypeProbleme TpbFactoriser] [expression <<x^2-9>>]} {[Type exercice]}"
+                "{[Type Probleme] [titre \"Deux\"] [Sections ({[Type Section] [texte (\"Lire\" KTV:CR \"puis\")]})]}");
+    EXPECT_EQ(Lignes(), "1:Factoriser 2:  3:Deux 3.1:Lire  puis");
+}
+
 TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
     OuvrirListe(Exercice("a") + Probleme("B", 1) + Exercice("c"));
     Choisir(3);
