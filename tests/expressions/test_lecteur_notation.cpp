@@ -55,7 +55,7 @@ TEST_F(FormulesDansLaNotation, EcritureEntreChevrons) {
     systeme->ToStr(1, ecrit);
     EXPECT_EQ(ecrit, "<<{_sqrt_[x]}=2_and_y=2.5>>");
     EXPECT_EQ(EcritEtRelu(systeme), systeme);
-    EXPECT_EQ(Texte(systeme), "{rac[x]}=2ety=2,5");
+    EXPECT_EQ(Texte(systeme), "{rac[x]}=2 et y=2,5");
 }
 
 TEST_F(FormulesDansLaNotation, UnTexteAvecDesChevronsSeRelit) {
