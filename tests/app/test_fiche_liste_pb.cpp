@@ -43,6 +43,7 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(fiche->font().family(), Polices().interface.family());
     EXPECT_EQ(fiche->font().pointSize(), Polices().interface.pointSize());
     EXPECT_EQ(fiche->pos(), fiche->screen()->availableGeometry().topLeft());
+    EXPECT_EQ(fiche->size(), QSize(800, 500));
 
     QTableWidget* grille = Grille();
     ASSERT_NE(grille, nullptr);
