@@ -2,6 +2,8 @@
 #
 # Builds a GoogleTest executable and registers each of its tests with CTest.
 # Tests are listed when CTest runs them, so listing works under the sanitizers.
+# Parameterised tests keep the names their tables give, without the printed
+# parameter.
 function(qv_add_test_executable name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
     if(NOT arg_SOURCES)
@@ -14,6 +16,7 @@ function(qv_add_test_executable name)
         TEST_PREFIX "${name}."
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
     )
 endfunction()
