@@ -56,7 +56,7 @@ int ConvertirFichierListe(const Emplacements& emplacements, const std::string& e
     int numero = 0;
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
-    const ListeEnregistree ecrite = EnregistrerListe(lue.liste, items, ChampsDe(lue.liste), lue.preferences, sortie);
+    const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
     if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
     std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());

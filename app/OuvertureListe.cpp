@@ -47,6 +47,32 @@ void Convertir(objet* objetListe) {
         put_prop(objetListe, sym::Entrainement, sym::ModeExecution);
 }
 
+// Marks the list as carrying the preferences when there are preference
+// objects, reports the window's fields when given, then writes the file.
+ListeEnregistree Ecrire(objet* objetListe, const liste* preferencesLues, std::string_view fichier,
+                        const ChampsListe* champs) {
+    ListeEnregistree resultat;
+    std::string raison;
+    try {
+        const liste* copies = CopiesPreferences();
+        if (copies != nullptr) {
+            put_prop(objetListe, lst::ParametresExercices(), sym::nom);
+            put_prop(objetListe, lst::SuperClass(), sym::sorteDe);
+        } else {
+            copies = preferencesLues;
+        }
+        if (champs != nullptr) ReporterChamps(objetListe, *champs);
+        const liste* items = EnListe(get_prop(objetListe, sym::Exercices), "EcrireListe");
+        if (EcrireListe(EnteteListe(SorteListe(items)), objetListe, copies, fichier, raison))
+            resultat.issue = IssueEnregistrement::enregistree;
+    } catch (const erreur_gene& e) {
+        raison = e.Message();
+    }
+    if (resultat.issue != IssueEnregistrement::enregistree)
+        resultat.message = AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", fichier), raison);
+    return resultat;
+}
+
 }  // namespace
 
 ListeOuverte OuvrirListe(std::string_view fichier) {
@@ -90,31 +116,18 @@ ListeOuverte OuvrirContenu(std::string_view contenu, std::string_view fichier) {
 
 ListeEnregistree EnregistrerListe(objet* objetListe, liste* items, const ChampsListe& champs,
                                   const liste* preferencesLues, std::string_view fichier) {
-    ListeEnregistree resultat;
     if (champs.mode == sym::test && champs.minutes < 1) {
-        resultat.issue = IssueEnregistrement::dureeTropCourte;
-        resultat.message = TexteDeCle("InfoDureeTestPositive");
-        return resultat;
+        ListeEnregistree refusee;
+        refusee.issue = IssueEnregistrement::dureeTropCourte;
+        refusee.message = TexteDeCle("InfoDureeTestPositive");
+        return refusee;
     }
-    std::string raison;
-    try {
-        put_prop(objetListe, items, sym::Exercices);
-        const liste* copies = CopiesPreferences();
-        if (copies != nullptr) {
-            put_prop(objetListe, lst::ParametresExercices(), sym::nom);
-            put_prop(objetListe, lst::SuperClass(), sym::sorteDe);
-        } else {
-            copies = preferencesLues;
-        }
-        ReporterChamps(objetListe, champs);
-        if (EcrireListe(EnteteListe(SorteListe(items)), objetListe, copies, fichier, raison))
-            resultat.issue = IssueEnregistrement::enregistree;
-    } catch (const erreur_gene& e) {
-        raison = e.Message();
-    }
-    if (resultat.issue != IssueEnregistrement::enregistree)
-        resultat.message = AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", fichier), raison);
-    return resultat;
+    put_prop(objetListe, items, sym::Exercices);
+    return Ecrire(objetListe, preferencesLues, fichier, &champs);
+}
+
+ListeEnregistree EcrireListeTelleQuelle(objet* objetListe, const liste* preferencesLues, std::string_view fichier) {
+    return Ecrire(objetListe, preferencesLues, fichier, nullptr);
 }
 
 }  // namespace quorvin

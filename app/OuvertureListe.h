@@ -68,4 +68,8 @@ struct ListeEnregistree {
 ListeEnregistree EnregistrerListe(objet* liste, class liste* items, const ChampsListe& champs,
                                   const class liste* preferencesLues, std::string_view fichier);
 
+// The list written as it stands, with the preference copies as above: what
+// the conversion of a file writes, its mode and duration untouched.
+ListeEnregistree EcrireListeTelleQuelle(objet* liste, const class liste* preferencesLues, std::string_view fichier);
+
 }  // namespace quorvin

@@ -64,7 +64,11 @@ TEST_F(Conversion, EcritUneListeDeVersion1EnVersion3) {
     installation_.Ecrire("ancienne.exo", OctetsListe("ancienne.exo"));
     const test::Execution e = Convertir("ancienne.exo", "nouvelle.exo");
     EXPECT_EQ(e.code, 0) << e.erreurs;
-    EXPECT_EQ(installation_.Lire("nouvelle.exo"), OctetsListe("ancienne-convertie.exo"));
+    // As the window saves it, but without the duration it would add.
+    std::string attendu = OctetsListe("ancienne-convertie.exo");
+    const std::string_view duree = "\r\n [DureeDuTest 0]";
+    attendu.erase(attendu.find(duree), duree.size());
+    EXPECT_EQ(installation_.Lire("nouvelle.exo"), attendu);
     EXPECT_EQ(e.sortie, installation_.Chemin("ancienne.exo") +
                             ": version 1, converted\n"
                             "  1. exercice\n"
@@ -94,6 +98,16 @@ TEST_F(Conversion, UnFichierIllisibleLaisseLaSortieIntacte) {
         EXPECT_EQ(e.sortie, "");
         EXPECT_EQ(installation_.Lire("sortie.exo"), "avant");
     }
+}
+
+TEST_F(Conversion, GardeLeModeEtLaDureeTelsQuels) {
+    installation_.Ecrire("test.exo", ";ListeExercices;1;exercice;\r\n{[Type ListeExercices] [ModeExecution test] "
+                                     "[DureeDuTest 90] [Exercices ({[Type ExerciceFormel] [consigne \"a\"]})]}\r\n");
+    const test::Execution e = Convertir("test.exo", "test3.exo");
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    const std::string ecrit = installation_.Lire("test3.exo");
+    EXPECT_TRUE(ecrit.starts_with(";ListeExercices;3;exercice;\r\n")) << ecrit;
+    EXPECT_NE(ecrit.find("[ModeExecution test]\r\n [DureeDuTest 90]\r\n"), std::string::npos) << ecrit;
 }
 
 TEST_F(Conversion, ExporteLaGrilleEnCSV) {
