@@ -53,8 +53,8 @@ public:
     // section; "" for an empty row.
     std::vector<std::string> Numeros() const;
 
-    // Puts `enregistrement` at row r: the rows from r move down, unless r is
-    // the last row and empty, which takes it; r past the end appends.
+    // Puts `enregistrement` at row r: the rows from r move down, unless row r
+    // is empty and takes it; r past the end appends.
     void Inserer(Alo* enregistrement, int r);
     // Replaces the record of row r.
     void Remplacer(int r, Alo* enregistrement);
