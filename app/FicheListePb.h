@@ -58,8 +58,6 @@ public:
     objet* Liste() const { return liste_; }
     const LignesListePb& Lignes() const { return lignes_; }
     bool Modifiee() const { return modifiee_; }
-    // The list's file; empty for an untitled list.
-    const std::string& Fichier() const { return fichier_; }
 
 protected:
     // Closing asks to save a modified list; Annuler keeps the window open.
