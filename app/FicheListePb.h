@@ -63,6 +63,7 @@ protected:
     // Closing asks to save a modified list; Annuler keeps the window open.
     // Otherwise the list object is released and the event loop ends.
     void closeEvent(QCloseEvent* event) override;
+    // The commands' states are recomputed when the grid loses the focus.
     bool eventFilter(QObject* objet, QEvent* event) override;
 
 private:
