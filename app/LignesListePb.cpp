@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ListeExercices.h"
 #include "core/Alos.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
@@ -10,7 +11,7 @@
 namespace quorvin {
 
 SorteLigne SorteDe(const Alo* enregistrement) {
-    if (!EstObjet(enregistrement)) return SorteLigne::vide;
+    if (!EstEnregistrement(enregistrement)) return SorteLigne::vide;
     Alo* type = get_prop(const_cast<Alo*>(enregistrement), sym::Type);
     if (type == sym::exercice) return SorteLigne::exercice;
     if (type == sym::Probleme) return SorteLigne::probleme;

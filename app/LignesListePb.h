@@ -96,7 +96,8 @@ private:
     std::vector<Alo*> lignes_;
 };
 
-// The kind of a record by its `Type`.
+// The kind of a record (an anonymous frame object, EstEnregistrement) by its
+// `Type`; a symbol is never one, whatever its properties.
 SorteLigne SorteDe(const Alo* enregistrement);
 
 }  // namespace quorvin

@@ -193,6 +193,15 @@ TEST_F(Lignes, UnTexteSansEnregistrementNeCollePasRien) {
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
 }
 
+TEST_F(Lignes, UnSymboleAvecUnTypeNEstPasUnEnregistrement) {
+    RemplirABC();
+    symbole* nomme = Symbole("exercice_nomme");
+    put_prop(nomme, sym::exercice, sym::Type);
+    EXPECT_EQ(SorteDe(nomme), SorteLigne::vide);
+    EXPECT_EQ(lignes.Coller(Liste1(nomme), 1), 1);
+    EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
+}
+
 TEST_F(Lignes, DeplacerUnProblemeLuiDonneLesSectionsQuiLeSuivent) {
     lignes.Remplir(Liste3(Exercice("a"), Probleme("B", 0), Exercice("c")));
     lignes.Inserer(Section("s"), 4);
