@@ -65,11 +65,7 @@ FicheListePb::FicheListePb() : panneau_(new PanneauAuteur(this)), grille_(new Gr
     Connecter();
 }
 
-FicheListePb::~FicheListePb() {
-    lignes_.Vider();
-    Liberer(preferences_);
-    Liberer(liste_);
-}
+FicheListePb::~FicheListePb() { LacherListe(); }
 
 void FicheListePb::Connecter() {
     const auto relier = [this](std::string_view nom, std::function<void()> commande) {
@@ -223,12 +219,16 @@ void FicheListePb::ExporterCSV() {
 
 // Opening.
 
-void FicheListePb::Oublier() {
+void FicheListePb::LacherListe() {
     lignes_.Vider();
     Liberer(preferences_);
     Liberer(liste_);
     preferences_ = nullptr;
     liste_ = nullptr;
+}
+
+void FicheListePb::Oublier() {
+    LacherListe();
     LibererTout(kZrefDurable);
 }
 
@@ -298,33 +298,34 @@ void FicheListePb::ChoisirLangueUtilisateur() {
 
 // Editing.
 
-void FicheListePb::Copier() {
-    if (!GrilleActive()) return;
-    const auto [debut, fin] = grille_->Selection();
-    const liste* copies = lignes_.Copier(debut, fin);
-    PressePapiers()->setText(copies == nullptr ? QString() : VersQString(TexteEnregistrements(copies)));
-    coupe_ = false;
+void FicheListePb::MettreDansLePressePapiers(const liste* enregistrements, bool coupe) {
+    PressePapiers()->setText(enregistrements == nullptr ? QString()
+                                                        : VersQString(TexteEnregistrements(enregistrements)));
+    coupe_ = coupe;
 }
 
-void FicheListePb::Couper() {
-    if (!GrilleActive()) return;
+liste* FicheListePb::RetirerSelection() {
     const auto [debut, fin] = grille_->Selection();
-    const liste* coupes = lignes_.Retirer(debut, fin - debut + 1);
-    PressePapiers()->setText(coupes == nullptr ? QString() : VersQString(TexteEnregistrements(coupes)));
-    coupe_ = true;
+    liste* retires = lignes_.Retirer(debut, fin - debut + 1);
     Modifier();
     Afficher();
     grille_->ChoisirLigne(debut);
+    return retires;
+}
+
+void FicheListePb::Copier() {
+    if (!GrilleActive()) return;
+    const auto [debut, fin] = grille_->Selection();
+    MettreDansLePressePapiers(lignes_.Copier(debut, fin), false);
+}
+
+void FicheListePb::Couper() {
+    if (GrilleActive()) MettreDansLePressePapiers(RetirerSelection(), true);
 }
 
 void FicheListePb::Supprimer() {
     if (!GrilleActive()) return;
-    if (QuestionOuiNonAnnuler(TexteDeCle("K_SupprPb"), "esc") != kResultatOui) return;
-    const auto [debut, fin] = grille_->Selection();
-    lignes_.Retirer(debut, fin - debut + 1);
-    Modifier();
-    Afficher();
-    grille_->ChoisirLigne(debut);
+    if (QuestionOuiNonAnnuler(TexteDeCle("K_SupprPb"), "esc") == kResultatOui) RetirerSelection();
 }
 
 void FicheListePb::Coller() {
@@ -377,10 +378,7 @@ void FicheListePb::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    lignes_.Vider();
-    Liberer(preferences_);
-    Liberer(liste_);
-    liste_ = nullptr;
+    LacherListe();
     event->accept();
     QCoreApplication::quit();
 }

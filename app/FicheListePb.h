@@ -81,8 +81,14 @@ private:
     Reponse DemanderEnregistrement();
     bool EnregistrerVers(const std::string& fichier);
     bool EnregistrerSous();
-    // Lets go of the list and of every value held, then purges.
+    // Lets go of the list and of every record the rows hold.
+    void LacherListe();
+    // LacherListe, then the purge of everything made since start-up.
     void Oublier();
+    // The records on the system clipboard as text; `coupe`: they were cut.
+    void MettreDansLePressePapiers(const liste* enregistrements, bool coupe);
+    // Removes the selected rows as cut and delete do; answers what they held.
+    liste* RetirerSelection();
 
     void RecommencerListe();
     void ChoisirEtOuvrir();
