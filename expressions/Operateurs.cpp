@@ -207,6 +207,13 @@ void ChargerOperateurs(std::string_view chemin) {
 
 const std::vector<symbole*>& TableOperateurs() { return Table(); }
 
+void OublierOperateursApres(std::size_t nombre) {
+    if (Table().size() <= nombre) return;
+    Table().resize(nombre);
+    Resumes().clear();
+    ViderLexiques();
+}
+
 Alo* OperateurDe(Alo* x) {
     while (x != nullptr && EstExpression(x)) {
         Alo* op = x->Operateur();

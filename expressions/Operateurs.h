@@ -34,6 +34,10 @@ void ChargerOperateurs(std::string_view chemin);
 
 // Every defined operator, in definition order.
 const std::vector<symbole*>& TableOperateurs();
+// Forgets the operators defined after the first `nombre` ones, for a
+// knowledge load that is undone (the descriptions are the loader's to put
+// back).
+void OublierOperateursApres(std::size_t nombre);
 
 // What the node constructor and the printer read of an operator, kept once
 // per operator (rebuilt after each definition).
