@@ -12,6 +12,7 @@
 #include "rules/FenetreZUD.h"
 #include "rules/FichiersProjet.h"
 #include "rules/Instructions.h"
+#include "rules/LectureFormules.h"
 #include "rules/Macros.h"
 #include "rules/Passes.h"
 #include "rules/Transaction.h"
@@ -19,18 +20,6 @@
 namespace quorvin {
 
 namespace {
-
-// Knowledge files are read with their formulas kept as text.
-class FormulesEnTexte {
-public:
-    FormulesEnTexte() : avant_(ChangerLectureExpressions(false)) {}
-    ~FormulesEnTexte() { ChangerLectureExpressions(avant_); }
-    FormulesEnTexte(const FormulesEnTexte&) = delete;
-    FormulesEnTexte& operator=(const FormulesEnTexte&) = delete;
-
-private:
-    bool avant_;
-};
 
 // The check of an instruction's arguments; true when they are right.
 bool VerifierInstruction(ContexteChargement& chargement, const Instruction& instruction, Alo* valeur) {
@@ -128,7 +117,7 @@ void ProtegerPreferences() {
 void ChargerEnsemble(ContexteChargement& chargement, std::string_view repertoire,
                      const std::vector<std::string>& fichiers, Alo* suffixe, const std::vector<std::string>& motifs) {
     NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-    FormulesEnTexte formules;
+    LectureFormulesTemporaire formulesEnTexte(false);
     ObjetsDeLEnsemble ensemble;
     for (const std::string& nom : FichiersDeLEnsemble(chargement, repertoire, fichiers, motifs))
         LireFichierDeLEnsemble(chargement, repertoire, nom, ensemble);

@@ -10,6 +10,7 @@
 #include "core/TexteUtil.h"
 #include "core/atomes.h"
 #include "rules/FenetreZUD.h"
+#include "rules/LectureFormules.h"
 
 namespace quorvin {
 
@@ -49,7 +50,7 @@ void Evaluer(Alo* x) {
                   std::string(" est une méthode ; l'interpréteur des règles, qui les exécute, est absent"_cp));
         return;
     }
-    EcrireZUD(texte + " : " + TexteAffiche(f) + " n'est ni une fonction ni une méthode");
+    EcrireZUD(texte + " : " + TexteAffiche(f) + std::string(" n'est ni une fonction ni une méthode"_cp));
 }
 
 }  // namespace
@@ -72,6 +73,7 @@ void EvaluerLigne(std::string_view texte) {
         EcrireZUD("");
         return;
     }
+    LectureFormulesTemporaire formules(true);
     try {
         Evaluer(LireTexte(commande));
     } catch (const erreur_gene&) {

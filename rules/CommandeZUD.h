@@ -1,5 +1,6 @@
 // The reasoning window's command line, without the window: a typed line is
-// read in the notation and evaluated; what it gives is written in the window
+// read in the notation (formulas between "<<" and ">>" read as
+// expressions) and evaluated; what it gives is written in the window
 // (FenetreZUD.h).
 //
 //   a symbol, a number, an expression   nothing
