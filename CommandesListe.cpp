@@ -38,6 +38,7 @@ void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
     RepondeurConsole console(erreurs);
     Repondeur* precedent = InstallerRepondeur(&console);
     PreparerNoyauEtFichiers(emplacements);
+    PreparerSystemeRegles();
     ChargerDefinitionsOperateurs();
     PreparerTables();
     InstallerRepondeur(precedent);

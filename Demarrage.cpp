@@ -69,6 +69,7 @@ int Demarrer(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     const std::unique_ptr<FenetresProgramme> fenetres = DemarrerProgramme(EmplacementsDe(options));
+    if (options.developpeur) fenetres->MontrerCommandesDeveloppeur();
     if (!options.fichier.empty()) fenetres->ListePb().Ouvrir(options.fichier);
     if (options.quitterApresDemarrage) QTimer::singleShot(0, &fenetres->ListePb(), &QWidget::close);
     return QApplication::exec();

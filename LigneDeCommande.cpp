@@ -46,7 +46,10 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
                        "export does, without opening a window, and exit with 0 when OUT is written."));
     const QCommandLineOption quitter(QStringLiteral("quit-after-start"),
                                      QStringLiteral("Close the main window as soon as it is shown."));
-    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, quitter});
+    const QCommandLineOption developpeur(
+        QStringLiteral("developer"),
+        QStringLiteral("Offer the developers' commands: the reasoning window ZUD in the File menu."));
+    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, quitter, developpeur});
     analyseur.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exercise list to open."),
                                     QStringLiteral("[FILE | IN OUT]"));
 
@@ -89,6 +92,7 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         if (analyseur.isSet(racine))
             options.racine = DepuisQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
         options.quitterApresDemarrage = analyseur.isSet(quitter);
+        options.developpeur = analyseur.isSet(developpeur);
     }
     return options;
 }

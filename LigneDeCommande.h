@@ -1,6 +1,6 @@
 // The program's command line:
 //
-//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [FILE]
+//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [--developer] [FILE]
 //   quorvin-editeur [--root DIR] --convert IN OUT
 //   quorvin-editeur [--root DIR] --export-csv IN OUT
 //   quorvin-editeur --help | --version
@@ -26,6 +26,9 @@ struct OptionsDemarrage {
     std::string fichier;
     // --quit-after-start: the main window closes as soon as it is shown.
     bool quitterApresDemarrage = false;
+    // --developer: the problem list window's menu offers the reasoning
+    // window.
+    bool developpeur = false;
     // What to print for aide, version and erreur, in UTF-8.
     std::string texte;
 };

@@ -14,6 +14,7 @@
 #include "core/Noyau.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
+#include "rules/XSIM.h"
 
 namespace quorvin {
 
@@ -45,6 +46,11 @@ void PreparerNoyauEtFichiers(const Emplacements& emplacements) {
     }
 }
 
+void PreparerSystemeRegles() {
+    InitialiserZUD();
+    for (const TexteNiveau& t : TextesNiveaux()) DefinirTexte(Symbole(t.niveau), std::string(t.texte));
+}
+
 void ChargerDefinitionsOperateurs() {
     try {
         ChargerOperateurs(Chemin(RepAlgebre, "operateurs.zud"));
@@ -55,6 +61,8 @@ void ChargerDefinitionsOperateurs() {
 
 void PreparerTables() {
     LireNomsDeFichiers();
+    if (!VerifierFichier(Chemin(RepAlgebre, kProjetInstallation))) ArretFatal();
+    ChargerProjetInstallation(RepAlgebre);
     // Everything made so far is permanent; what is made from now on is
     // counted and reclaimed by the purge.
     niveauxCreation = kNiveauxComptes;
@@ -65,8 +73,9 @@ std::unique_ptr<FenetresProgramme> DemarrerProgramme(const Emplacements& emplace
     auto fenetres = std::make_unique<FenetresProgramme>();
     // 3 to 8.
     PreparerNoyauEtFichiers(emplacements);
-    // 9. The rule system's window, then the rule system's set-up.
+    // 9.
     fenetres->CreerFicheZUD();
+    PreparerSystemeRegles();
     // 10.
     ChargerDefinitionsOperateurs();
     // 11.

@@ -12,7 +12,8 @@
 //   9. the rule system's window, then the rule system's set-up
 //  10. the operator definitions file "operateurs.zud"
 //  11. the remaining windows
-//  12. the tables: the names of files; values are counted from then on
+//  12. the tables: the names of files, the installation's knowledge project
+//      "calculs_user.psi"; values are counted from then on
 //  13. the main window, on a new untitled list
 //  14. the event loop: the caller's
 //
@@ -36,9 +37,12 @@ struct Emplacements {
 
 // Steps 3 to 8.
 void PreparerNoyauEtFichiers(const Emplacements& emplacements);
+// Step 9, once the rule system's window exists: the rule system's set-up;
+// the display texts of its levels join the language texts.
+void PreparerSystemeRegles();
 // Step 10: a file that cannot be read or holds a wrong definition is fatal.
 void ChargerDefinitionsOperateurs();
-// Step 12.
+// Step 12: a knowledge project that is missing or has any problem is fatal.
 void PreparerTables();
 
 // Steps 2 to 13: the program ready and its main window shown. The caller

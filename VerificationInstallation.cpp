@@ -10,7 +10,11 @@
 #include "app/RepondeurConsole.h"
 #include "app/Textes.h"
 #include "app/TitreSansTitre.h"
+#include "core/Listes.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
 #include "expressions/Operateurs.h"
+#include "rules/EtatBase.h"
 
 namespace quorvin {
 
@@ -18,6 +22,20 @@ namespace {
 
 void Ligne(std::FILE* rapport, const char* etiquette, std::string_view valeur) {
     std::fprintf(rapport, "%-18s %s\n", etiquette, TexteTerminal(valeur).c_str());
+}
+
+// The texts joined by ", ".
+std::string Enumeration(const std::vector<std::string>& textes) {
+    std::string r;
+    for (const std::string& t : textes) r += (r.empty() ? "" : ", ") + t;
+    return r;
+}
+
+std::vector<std::string> TypesDeProblemes() {
+    std::vector<std::string> types;
+    for (Alo* l = get_prop(sym::TypeProbleme, sym::instances); EstListe(l); l = Reste(l))
+        types.push_back(Texte(Premier(l)));
+    return types;
 }
 
 std::string Police(const QFont& police) {
@@ -30,6 +48,7 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     RepondeurConsole console;
     Repondeur* precedent = InstallerRepondeur(&console);
     PreparerNoyauEtFichiers(emplacements);
+    PreparerSystemeRegles();
     ChargerDefinitionsOperateurs();
     PreparerTables();
     InstallerRepondeur(precedent);
@@ -47,6 +66,9 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     Ligne(rapport, "language:", CodeLangue());
     Ligne(rapport, "text keys:", std::to_string(TextesLangue().Nombre()));
     Ligne(rapport, "operators:", std::to_string(TableOperateurs().size()));
+    Ligne(rapport, "knowledge:", Base().cheminProjet);
+    Ligne(rapport, "knowledge files:", Enumeration(Base().fichiersProjet));
+    Ligne(rapport, "problem types:", Enumeration(TypesDeProblemes()));
     Ligne(rapport, "interface font:", Police(polices.interface));
     Ligne(rapport, "text font:", Police(polices.texte));
     Ligne(rapport, "mathematics font:",
