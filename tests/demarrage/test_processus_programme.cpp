@@ -36,6 +36,10 @@ TEST(ProcessusProgramme, LInstallationSeTrouveDepuisLeLienDeBin) {
                                 "algebre/calculs_user.psi", "algebre/classes.zud"})
         EXPECT_EQ(prefixe.Lire("lib/quorvin-editeur/" + std::string(fichier)), test::Donnee(fichier)) << fichier;
 
+    const test::Execution zud =
+        programme.Executer(prefixe.Chemin("bin/quorvin-zud"), {prefixe.Chemin("lib/quorvin-editeur/algebre/calculs_user.psi")});
+    EXPECT_EQ(zud.code, 0) << zud.sortie << zud.erreurs;
+
     const test::Execution e = programme.Executer(prefixe.Chemin("bin/quorvin-editeur"), {"--check-install"});
     EXPECT_EQ(e.code, 0) << e.erreurs;
     EXPECT_TRUE(e.sortie.find("installation:      " + prefixe.Chemin("lib/quorvin-editeur") + "\n") !=
