@@ -10,8 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FenetresProgramme.h"
-#include "SequenceDemarrage.h"
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
 #include "app/FicheZUD.h"
@@ -23,6 +21,8 @@
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
 #include "expressions/Operateurs.h"
+#include "programme/FenetresProgramme.h"
+#include "programme/SequenceDemarrage.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/app/RepondeurScripte.h"
 

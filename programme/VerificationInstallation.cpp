@@ -1,9 +1,8 @@
-#include "VerificationInstallation.h"
+#include "programme/VerificationInstallation.h"
 
 #include <QFont>
 #include <string>
 
-#include "SequenceDemarrage.h"
 #include "app/Codec.h"
 #include "app/Police.h"
 #include "app/Reglages.h"
@@ -14,6 +13,7 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Operateurs.h"
+#include "programme/SequenceDemarrage.h"
 #include "rules/EtatBase.h"
 
 namespace quorvin {
