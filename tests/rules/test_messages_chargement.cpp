@@ -11,6 +11,7 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
+#include "expressions/Operateurs.h"
 #include "rules/EtatBase.h"
 #include "rules/XSIM.h"
 #include "tests/rules/BasePrete.h"
@@ -200,6 +201,39 @@ INSTANTIATE_TEST_SUITE_P(
         CasMessage{"FichierAbsent", Chargeur::projet, "ProjetZud (Fichiers a.zud absent.zud)\n", "",
                    "Erreur : \rfichier_existe_pas : "}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST(TexteErreurChargement, RemplaceLeDieseOuAjouteLaValeurCoupeeA20Caracteres) {
+    test::BasePrete();
+    const struct {
+        const char* message;
+        Alo* valeur;
+        const char* attendu;
+    } cas[] = {
+        {"la macro # existe", Symbole("m"), "### Erreur : la macro M existe"},
+        {"sans valeur", sym::sansArg, "### Erreur : sans valeur"},
+        {"OVNI", Chaine("abc"), "### Erreur : OVNI : ABC"},
+        {"# fin", Chaine("1234567890123456789012"), "### Erreur : 1234567890123456789012 fin"},
+        {"# fin", Chaine("12345678901234567890123"), "### Erreur : 12345678901234567890... fin"},
+        {"vide #", nullptr, "### Erreur : vide ()"},
+        {"accents #", Chaine("\xE9t\xE9"), "### Erreur : accents \xC9T\xC9"},
+    };
+    for (const auto& c : cas) EXPECT_EQ(TexteErreurChargement(c.message, c.valeur), c.attendu) << c.message;
+}
+
+TEST_F(MessagesChargement, UnOperateurInstalleParUnChargementDefaitEstOublie) {
+    const std::size_t operateurs = TableOperateurs().size();
+    const std::string classe = Texte(Symbole("operateur")->Proprietes());
+    dossier.Ecrire("cas/a.zud",
+                   "{[nom operateur] [sorteDe connaissance]}\n"
+                   "{[nom arite] [sorteDe propriete]} {[nom priorite] [sorteDe propriete]}\n"
+                   "{[nom lu] [sorteDe propriete]} {[nom prefixe] [sorteDe propriete]}\n"
+                   "{[nom opDefait] [sorteDe operateur] [arite 1] [priorite 11] [lu \"opd\"] [prefixe \"opd\"]}\n"
+                   "{[nom rond] [sorteDe inconnue]}\n");
+    EXPECT_FALSE(ChargerFichiers(dossier.Chemin("cas"), {"a.zud"}, nullptr, {}).Reussi());
+    EXPECT_EQ(TableOperateurs().size(), operateurs);
+    EXPECT_EQ(Symbole("opDefait")->Proprietes(), nullptr);
+    EXPECT_EQ(Texte(Symbole("operateur")->Proprietes()), classe);
+}
 
 TEST_F(MessagesChargement, UnFichierQuiSortParUnLienEstRefuse) {
     dossier.Ecrire("dehors/secret.zud", "{[nom rond] [sorteDe figure]}\n");
