@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <map>
@@ -114,7 +114,7 @@ FicheZUD::FicheZUD(QWidget* parent, Commandes commandes)
     setWindowTitle(QStringLiteral("ZUD"));
     resize(kTaille);
     memo_->setObjectName(QStringLiteral("Memo1"));
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setCentralWidget(memo_);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     ConstruireMenus();
@@ -155,7 +155,10 @@ void FicheZUD::ConstruireMenus() {
             groupe->addAction(action);
         }
     }
-    for (const char* nom : {"SansGuillemets", "SansReferences"}) findChild<QAction*>(QLatin1String(nom))->setChecked(true);
+    findChild<QAction*>(Affichage().guillemets ? QStringLiteral("AvecGuillemets") : QStringLiteral("SansGuillemets"))
+        ->setChecked(true);
+    findChild<QAction*>(Affichage().references ? QStringLiteral("AvecReferences") : QStringLiteral("SansReferences"))
+        ->setChecked(true);
     Relier("ChargerProjet", [this] { ChargerProjetChoisi(); });
     Relier("Recharger", [] { ChargerProjet(Base().cheminProjet); });
     Relier("ChargerFichier", [this] { ChargerFichierChoisi(); });
@@ -163,7 +166,7 @@ void FicheZUD::ConstruireMenus() {
     Relier("Langue", [this] { commandes_.choisirLangue(); });
     Relier("FermerZUD", [this] { close(); });
     Relier("Quitter", [this] { commandes_.quitter(); });
-    Relier("EffacerFenetre", [this] { Effacer(); });
+    Relier("EffacerFenetre", [this] { memo_->clear(); });
     Relier("AvecGuillemets", [] { Affichage().guillemets = true; });
     Relier("SansGuillemets", [] { Affichage().guillemets = false; });
     Relier("AvecReferences", [] { Affichage().references = true; });
@@ -191,15 +194,11 @@ void FicheZUD::Relier(std::string_view nom, std::function<void()> commande) {
 void FicheZUD::Ecrire(std::string_view ligne) {
     QTextCursor fin(memo_->document());
     fin.movePosition(QTextCursor::End);
-    if (ligneEcrite_ || !memo_->document()->isEmpty()) fin.insertBlock();
+    if (!fin.block().text().isEmpty()) fin.insertBlock();
     fin.insertText(VersQString(ligne));
-    ligneEcrite_ = true;
-    memo_->verticalScrollBar()->setValue(memo_->verticalScrollBar()->maximum());
-}
-
-void FicheZUD::Effacer() {
-    memo_->clear();
-    ligneEcrite_ = false;
+    fin.insertBlock();
+    memo_->setTextCursor(fin);
+    memo_->ensureCursorVisible();
 }
 
 void FicheZUD::ProjetConnu() {
@@ -217,7 +216,8 @@ void FicheZUD::EvaluerSaisie() {
     QString saisie = curseur.hasSelection() ? curseur.selectedText() : curseur.block().text();
     saisie.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     EvaluerLigne(DepuisQString(saisie));
-    // The caret waits on an empty line at the end.
+    // The caret waits on an empty line at the end, where each line written
+    // leaves it.
     QTextCursor fin(memo_->document());
     fin.movePosition(QTextCursor::End);
     if (!fin.block().text().isEmpty()) fin.insertBlock();

@@ -1,7 +1,8 @@
 // The reasoning window `TFicheZUD`: a console for knowledge authors.
 //
 // Its memo `Memo1` shows what the knowledge base writes (the banner, the
-// loads and their problems) and serves as a command line: Enter evaluates
+// loads and their problems), each line ending with a line break so that the
+// caret waits on an empty line, and serves as a command line: Enter evaluates
 // the selected text, or else the line holding the caret (rules/CommandeZUD.h).
 // Its menus load a project or a knowledge file chosen by the user, set how
 // values are printed, and clear the memo; Ctrl+Shift+Q, W, S, X and Z put
@@ -53,15 +54,11 @@ private:
     void ChargerFichierChoisi();
     void RechargerFichier();
     void MontrerMemoire(int ligne);
-    void Effacer();
 
     Commandes commandes_;
     QPlainTextEdit* memo_;
     FenetreZUD* precedente_;
     std::string fichier_;  // the knowledge file last loaded by its menu
-    // A line was written since the memo was last cleared: the next one
-    // starts a new line even when it is empty.
-    bool ligneEcrite_ = false;
 };
 
 }  // namespace quorvin

@@ -20,9 +20,10 @@
 
 namespace quorvin {
 
-// How the window prints values: strings quoted, and count marks.
+// How the window prints values: strings quoted and formulas in the
+// notation (so that a printed value can be typed back), and count marks.
 struct AffichageZUD {
-    bool guillemets = false;
+    bool guillemets = true;
     bool references = false;
 };
 AffichageZUD& Affichage();

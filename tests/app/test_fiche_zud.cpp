@@ -66,19 +66,19 @@ TEST_F(FicheZUDTest, SesMenusSontCeuxDeLaFenetreDeRaisonnement) {
     for (const char* inactive : {"EnregistrerFichier", "VoirSymbole", "FonctionCommencant", "DupliquerECR", "OuvrirTrace"})
         EXPECT_FALSE(Action(inactive)->isEnabled()) << inactive;
     for (const char* desactivee : {"Recharger", "RechargerFichier"}) EXPECT_FALSE(Action(desactivee)->isEnabled());
-    EXPECT_TRUE(Action("SansGuillemets")->isChecked());
+    EXPECT_TRUE(Action("AvecGuillemets")->isChecked());
     EXPECT_TRUE(Action("SansReferences")->isChecked());
 }
 
 TEST_F(FicheZUDTest, LesAffichagesSontExclusifsEtLesBasculesIndependantes) {
-    Action("AvecGuillemets")->trigger();
-    EXPECT_TRUE(Affichage().guillemets);
-    EXPECT_FALSE(Action("SansGuillemets")->isChecked());
-    Action("AvecReferences")->trigger();
-    EXPECT_TRUE(Affichage().references);
-    EXPECT_TRUE(Action("AvecGuillemets")->isChecked());
     Action("SansGuillemets")->trigger();
     EXPECT_FALSE(Affichage().guillemets);
+    EXPECT_FALSE(Action("AvecGuillemets")->isChecked());
+    Action("AvecReferences")->trigger();
+    EXPECT_TRUE(Affichage().references);
+    EXPECT_TRUE(Action("SansGuillemets")->isChecked());
+    Action("AvecGuillemets")->trigger();
+    EXPECT_TRUE(Affichage().guillemets);
     Action("AfficherMethodes")->trigger();
     Action("ChoixManuel")->trigger();
     EXPECT_TRUE(Action("AfficherMethodes")->isChecked());
@@ -89,7 +89,7 @@ TEST_F(FicheZUDTest, LesAffichagesSontExclusifsEtLesBasculesIndependantes) {
 TEST_F(FicheZUDTest, EntreeEvalueLaLigneOuLaSelection) {
     fiche->Ecrire("");
     fiche->Ecrire("ligne");
-    EXPECT_EQ(fiche->Texte(), "\nligne");
+    EXPECT_EQ(fiche->Texte(), "\nligne\n");
     Action("EffacerFenetre")->trigger();
     Taper("(+ 1 2)");
     EXPECT_EQ(fiche->Texte(), "(+ 1 2)\n(+ 1 2) = 3\n");

@@ -24,7 +24,9 @@ protected:
                        "{[nom simplifier] [sorteDe Methode] [TypeFonctionnement Methode]}\n");
         ASSERT_TRUE(ChargerFichiers(dossier.Chemin(), {"m.zud"}, nullptr, {}).Reussi());
         fenetre.lignes.clear();
+        Affichage() = AffichageZUD{};
     }
+    void TearDown() override { Affichage() = AffichageZUD{}; }
 };
 
 TEST_P(CommandeZUD, AfficheCeQueDonneLaLigne) {
@@ -40,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLigne{"Decimal", "1.5", {}}, CasLigne{"Expression", "<<x+1>>", {}},
                     CasLigne{"Fonction", " (+ 1 2 3) ", {"(+ 1 2 3) = 6"}},
                     CasLigne{"FonctionDeLaBase", "(NumeroCompagnon)", {"(NumeroCompagnon) = 1"}},
-                    CasLigne{"ArgumentsNonEvalues", "(* 2 (+ 1 1))", {"(* 2 (+ 1 1)) = erreur"}},
+                    CasLigne{"ArgumentsNonEvalues", "(* 2 (+ 1 1))", {"(* 2 (+ 1 1)) = <<erreur>>"}},
                     CasLigne{"Diagnostic", "(diag 1)", {}},
                     CasLigne{"Methode", "(simplifier 3)",
                              {"(simplifier 3) : simplifier est une méthode ; l'interpréteur des règles, qui les "
@@ -48,16 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLigne{"Inconnu", "(truc 1)", {"(truc 1) : truc n'est ni une fonction ni une méthode"}},
                     CasLigne{"TeteNonSymbole", "((a) 1)", {"((a) 1) : (a) n'est pas un symbole"}},
                     CasLigne{"ListeVide", "()", {"() : () n'est pas un symbole"}},
-                    CasLigne{"Chaine", "\"mot\"", {"mot n'est ni un symbole, ni une expression, ni une liste"}},
+                    CasLigne{"Chaine", "\"mot\"", {"\"mot\" n'est ni un symbole, ni une expression, ni une liste"}},
+                    CasLigne{"FormuleEnArgument", "(truc <<2x>>)",
+                             {"(truc <<2x>>) : truc n'est ni une fonction ni une méthode"}},
                     CasLigne{"Objet", "{[a 1]}", {"{[a 1]} n'est ni un symbole, ni une expression, ni une liste"}},
                     CasLigne{"ErreurDeLecture", "(a b", {}}, CasLigne{"Controles", "(+\r1\n2)", {"(+ 1 2) = 3"}}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST_F(CommandeZUD, LesGuillemetsEtLesReferencesSelonLAffichage) {
-    Affichage().guillemets = true;
-    EvaluerLigne("(truc \"a b\")");
-    Affichage() = AffichageZUD{};
-    EXPECT_EQ(fenetre.lignes, std::vector<std::string>{"(truc \"a b\") : truc n'est ni une fonction ni une m\xE9thode"});
+TEST_F(CommandeZUD, SansGuillemetsLesChainesEtLesFormulesSontNues) {
+    Affichage().guillemets = false;
+    EvaluerLigne("(truc \"a b\" <<2x>>)");
+    EXPECT_EQ(fenetre.lignes, std::vector<std::string>{"(truc a b 2x) : truc n'est ni une fonction ni une m\xE9thode"});
 }
 
 }  // namespace
