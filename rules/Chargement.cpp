@@ -136,7 +136,11 @@ BilanChargement ChargerFichiers(std::string_view repertoire, const std::vector<s
                                 const std::vector<std::string>& motifs, Origine origine) {
     ContexteChargement chargement(origine);
     Transaction transaction;
-    ChargerEnsemble(chargement, repertoire, fichiers, suffixe, motifs);
+    try {
+        ChargerEnsemble(chargement, repertoire, fichiers, suffixe, motifs);
+    } catch (const erreur_gene& e) {
+        chargement.Interrompre(e);
+    }
     chargement.Conclure();
     if (chargement.Erreurs() == 0) transaction.Valider();
     return chargement.Bilan();

@@ -54,6 +54,11 @@ void ContexteChargement::ErreurLecture(std::string_view message, std::string_vie
     Avertir(TexteLangue("Erreur_fichier") + " " + std::string(chemin));
 }
 
+void ContexteChargement::Interrompre(const erreur_gene& e) {
+    if (origine_ == Origine::demarrage) ErreurFatale(e.Message());
+    Compter(e.Message());
+}
+
 void ContexteChargement::Conclure() {
     if (bilan_.erreurs == 0) return;
     if (origine_ == Origine::demarrage) ErreurFatale(kErreurBases);

@@ -20,6 +20,7 @@
 namespace quorvin {
 
 class Alo;
+class erreur_gene;
 
 enum class Origine : uint8_t { demarrage, utilisateur };
 
@@ -54,6 +55,9 @@ public:
     // A file that could not be read: the reader's message in the window, the
     // text of "Erreur_fichier" and the path in the error box; counted.
     void ErreurLecture(std::string_view message, std::string_view chemin);
+    // An error that stopped the load where nothing expected one: fatal at
+    // start-up, else written and counted.
+    void Interrompre(const erreur_gene& e);
     // The end of a file set: at start-up, any problem counted is fatal.
     void Conclure();
 

@@ -50,8 +50,6 @@ private:
     bool avant_;
 };
 
-std::string TexteNom(Alo* x) { return TexteAtome(x); }
-
 void VerifierClasse(Alo* classe) {
     if (get_prop(classe, sym::sorteDe) == nullptr)
         LeverErreur("NouvelleInstance, " + Texte(classe) + std::string(" n'est pas un objet de la hiérarchie"_cp));
@@ -82,9 +80,9 @@ void Transferer(Alo* o, Alo* x, Alo* y, std::unordered_set<const Alo*>& vus) {
     Alo* source = x != nullptr ? Etendu(o, x) : o;
     Alo* cible = y != nullptr ? Etendu(o, y) : o;
     transfererProprietesEnCopiant(source, cible, Liste3(sym::nom, sym::sorteDe, sym::instances));
-    const std::string fin = x != nullptr ? TexteNom(x) : std::string();
+    const std::string fin = x != nullptr ? TexteAtome(x) : std::string();
     for (Alo* l = get_prop(source, sym::instances); EstListe(l); l = Reste(l)) {
-        const std::string instance = TexteNom(Premier(l));
+        const std::string instance = TexteAtome(Premier(l));
         if (!instance.ends_with(fin)) LeverErreur("TransfererHierarchie, l'instance n'est pas dans le patron");
         Transferer(Symbole(std::string_view(instance).substr(0, instance.size() - fin.size())), x, y, vus);
     }
@@ -112,7 +110,7 @@ bool EnregistrerHierarchie(Alo* o, std::string_view chemin) {
 
 symbole* NouvelleInstance(Alo* classe) {
     VerifierClasse(classe);
-    const std::string prefixe = TexteNom(get_prop(classe, sym::nom)) + "-";
+    const std::string prefixe = TexteAtome(get_prop(classe, sym::nom)) + "-";
     symbole* compteur = Symbole(prefixe);
     Alo* valeur = get_prop(classe, compteur);
     int32_t n = EstEntier(valeur) ? ValeurEntiere(valeur) : 1;

@@ -94,14 +94,20 @@ BilanChargement ChargerProjet(std::string_view chemin, Origine origine) {
             EcrireZUD("ERREUR(S) dans le projet, on ne charge pas les fichiers");
             if (origine == Origine::demarrage) ErreurFatale(e.Message());
         }
-        if (chargement.Erreurs() == 0) LireInstructions(chargement, valeurs);
-        if (chargement.Erreurs() == 0)
-            ChargerEnsemble(chargement, RepertoireDuFichier(chemin), Base().fichiersProjet, nullptr,
-                            Base().motifsProjet);
+        try {
+            if (chargement.Erreurs() == 0) LireInstructions(chargement, valeurs);
+            if (chargement.Erreurs() == 0)
+                ChargerEnsemble(chargement, RepertoireDuFichier(chemin), Base().fichiersProjet, nullptr,
+                                Base().motifsProjet);
+            if (chargement.Erreurs() == 0) {
+                CollecterNomsECR();
+                AppliquerNiveauxParDefaut(sym::connaissance);
+            }
+        } catch (const erreur_gene& e) {
+            chargement.Interrompre(e);
+        }
         chargement.Conclure();
         if (chargement.Erreurs() == 0) {
-            CollecterNomsECR();
-            AppliquerNiveauxParDefaut(sym::connaissance);
             transaction.Valider();
             SignalerProjetCharge();
         }
