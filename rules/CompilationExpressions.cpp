@@ -15,7 +15,7 @@
 #include "rules/ContexteChargement.h"
 #include "rules/EtatBase.h"
 #include "rules/Passes.h"
-#include "rules/Transaction.h"
+#include "rules/Remplacements.h"
 
 namespace quorvin {
 
@@ -48,26 +48,10 @@ public:
     explicit Compilation(ContexteChargement& chargement)
         : chargement_(chargement), placeholder_(CreerVariable("?")) {}
 
-    void Visiter(Alo* racine) { pile_.push_back(racine); }
-
-    int32_t Executer() {
+    int32_t Executer(std::vector<Alo*> racines) {
         ModeEchangeTemporaire echange(true);
-        while (!pile_.empty()) {
-            Alo* x = pile_.back();
-            pile_.pop_back();
-            if (x == nullptr || !vus_.insert(x).second) continue;
-            if (x->genre() == Genre::liste) {
-                for (auto* c = static_cast<liste*>(x); c != nullptr; c = c->reste) {
-                    if (EstDefinition(c->premier)) RemplacerElement(c, Lire(c->premier));
-                    else pile_.push_back(c->premier);
-                }
-            } else if (x->genre() == Genre::objet) {
-                for (propriete* r = static_cast<objet*>(x)->premierePropriete; r != nullptr; r = r->Suivante()) {
-                    if (EstDefinition(r->valeur)) PoserPropriete(x, Lire(r->valeur), r->nom);
-                    else pile_.push_back(r->valeur);
-                }
-            }
-        }
+        RemplacerDansLesValeurs(std::move(racines),
+                                [this](Alo* x) { return EstDefinition(x) ? Lire(x) : nullptr; });
         return lues_;
     }
 
@@ -94,18 +78,15 @@ private:
 
     ContexteChargement& chargement_;
     Alo* placeholder_;
-    std::vector<Alo*> pile_;
-    std::unordered_set<const Alo*> vus_;
     int32_t lues_ = 0;
 };
 
 }  // namespace
 
 int32_t CompilerExpressions(ContexteChargement& chargement, const ObjetsDeLEnsemble& ensemble) {
-    Compilation compilation(chargement);
-    for (Alo* o : ensemble.objets) compilation.Visiter(o);
-    for (Alo* cible : ensemble.complementes) compilation.Visiter(ObjetDe(cible, "CompilerExpressions"));
-    return compilation.Executer();
+    std::vector<Alo*> racines = ensemble.objets;
+    for (Alo* cible : ensemble.complementes) racines.push_back(ObjetDe(cible, "CompilerExpressions"));
+    return Compilation(chargement).Executer(std::move(racines));
 }
 
 }  // namespace quorvin

@@ -19,23 +19,6 @@ namespace quorvin {
 
 namespace {
 
-// o and every object below it, each once, in hierarchy order.
-std::vector<Alo*> Hierarchie(Alo* o) {
-    std::vector<Alo*> objets;
-    std::unordered_set<const Alo*> vus;
-    std::vector<Alo*> pile{o};
-    while (!pile.empty()) {
-        Alo* x = pile.back();
-        pile.pop_back();
-        if (x == nullptr || !vus.insert(x).second) continue;
-        objets.push_back(x);
-        std::vector<Alo*> instances;
-        for (Alo* l = get_prop(x, sym::instances); EstListe(l); l = Reste(l)) instances.push_back(Premier(l));
-        pile.insert(pile.end(), instances.rbegin(), instances.rend());
-    }
-    return objets;
-}
-
 bool PeutPorter(const Alo* x) { return x != nullptr && dynamic_cast<const AloAvecProp*>(x) != nullptr; }
 
 // Null sorts last while the hierarchy is sorted.
@@ -90,8 +73,24 @@ void Transferer(Alo* o, Alo* x, Alo* y, std::unordered_set<const Alo*>& vus) {
 
 }  // namespace
 
+std::vector<Alo*> ObjetsDeLaHierarchie(Alo* o) {
+    std::vector<Alo*> objets;
+    std::unordered_set<const Alo*> vus;
+    std::vector<Alo*> pile{o};
+    while (!pile.empty()) {
+        Alo* x = pile.back();
+        pile.pop_back();
+        if (x == nullptr || !vus.insert(x).second) continue;
+        objets.push_back(x);
+        std::vector<Alo*> instances;
+        for (Alo* l = get_prop(x, sym::instances); EstListe(l); l = Reste(l)) instances.push_back(Premier(l));
+        pile.insert(pile.end(), instances.rbegin(), instances.rend());
+    }
+    return objets;
+}
+
 bool EnregistrerHierarchie(Alo* o, std::string_view chemin) {
-    std::vector<Alo*> objets = Hierarchie(o);
+    std::vector<Alo*> objets = ObjetsDeLaHierarchie(o);
     std::erase_if(objets, [](const Alo* x) { return !PeutPorter(x); });
     Alo* fichier = Chaine(chemin);
     for (Alo* x : objets) put_prop(x, fichier, sym::fichier);

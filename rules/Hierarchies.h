@@ -5,11 +5,16 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace quorvin {
 
 class Alo;
 class symbole;
+
+// o and every object below it through `instances`, each once, in hierarchy
+// order: o, then each of its instances followed by the objects below it.
+std::vector<Alo*> ObjetsDeLaHierarchie(Alo* o);
 
 // Sets `fichier` of o and of every object below it to the path, then writes
 // them, the predefined ones left out, sorted by `NoDansFic` (objects

@@ -1,13 +1,12 @@
 #include "rules/Macros.h"
 
-#include <unordered_set>
-
 #include "core/Alos.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "rules/ContexteChargement.h"
+#include "rules/Remplacements.h"
 #include "rules/Transaction.h"
 
 namespace quorvin {
@@ -42,25 +41,6 @@ symbole* DefinirMacro(ContexteChargement& chargement, Alo* arguments, symbole* g
     return static_cast<symbole*>(nom);
 }
 
-void RemplacerMacros(const std::vector<Alo*>& valeurs) {
-    std::unordered_set<const Alo*> vus;
-    std::vector<Alo*> pile(valeurs.begin(), valeurs.end());
-    while (!pile.empty()) {
-        Alo* x = pile.back();
-        pile.pop_back();
-        if (x == nullptr || !vus.insert(x).second) continue;
-        if (x->genre() == Genre::liste) {
-            for (auto* c = static_cast<liste*>(x); c != nullptr; c = c->reste) {
-                if (Alo* v = ValeurDeMacro(c->premier)) ModifierPremier(c, v);
-                else pile.push_back(c->premier);
-            }
-        } else if (x->genre() == Genre::objet) {
-            for (propriete* r = static_cast<objet*>(x)->premierePropriete; r != nullptr; r = r->Suivante()) {
-                if (Alo* v = ValeurDeMacro(r->valeur)) put_prop(x, v, r->nom);
-                else pile.push_back(r->valeur);
-            }
-        }
-    }
-}
+void RemplacerMacros(const std::vector<Alo*>& valeurs) { RemplacerDansLesValeurs(valeurs, ValeurDeMacro); }
 
 }  // namespace quorvin

@@ -9,6 +9,7 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "rules/EtatBase.h"
+#include "rules/Hierarchies.h"
 #include "rules/SymbolesRegles.h"
 #include "rules/Transaction.h"
 
@@ -31,23 +32,6 @@ liste* Echelle(std::initializer_list<Alo*> niveaux) {
     ConstructeurListe l;
     for (Alo* n : niveaux) l.Ajouter(n);
     return l.Resultat();
-}
-
-// Every object reachable from `racine` through `instances`, depth first, in
-// the order of the instances, each once.
-template <class Visiter>
-void ParcourirHierarchie(Alo* racine, Visiter visiter) {
-    std::unordered_set<const Alo*> vus;
-    std::vector<Alo*> pile{racine};
-    while (!pile.empty()) {
-        Alo* o = pile.back();
-        pile.pop_back();
-        if (o == nullptr || !vus.insert(o).second) continue;
-        visiter(o);
-        std::vector<Alo*> instances;
-        for (Alo* l = get_prop(o, sym::instances); EstListe(l); l = Reste(l)) instances.push_back(Premier(l));
-        pile.insert(pile.end(), instances.rbegin(), instances.rend());
-    }
 }
 
 // The object o holds under `contexte` (NiveauMaitrise …), when it is one.
@@ -126,12 +110,11 @@ std::span<const TexteNiveau> TextesNiveaux() { return kTextesNiveaux; }
 
 void CollecterNomsECR() {
     std::vector<symbole*> noms;
-    ParcourirHierarchie(sym::superClasse, [&noms](Alo* o) {
+    for (Alo* o : ObjetsDeLaHierarchie(sym::superClasse))
         for (symbole* contexte : {sym::NiveauMaitrise, sym::NiveauAbstraction})
             if (const auto* niveaux = static_cast<const objet*>(ObjetNiveaux(o, contexte)))
                 for (const propriete* r = niveaux->premierePropriete; r != nullptr; r = r->Suivante())
                     noms.push_back(r->nom);
-    });
     std::sort(noms.begin(), noms.end(), [](const symbole* a, const symbole* b) { return Inf(a, b); });
     noms.erase(std::unique(noms.begin(), noms.end()), noms.end());
     Base().nomsECR = noms;
@@ -146,11 +129,11 @@ int32_t NumeroCompagnon() {
 
 void AppliquerNiveauxParDefaut(Alo* racine) {
     const std::vector<symbole*>& noms = Base().nomsECR;
-    ParcourirHierarchie(racine, [&noms](Alo* o) {
+    for (Alo* o : ObjetsDeLaHierarchie(racine)) {
         for (symbole* ecr : noms) DefautsDeLObjet(o, ecr);
-        if (EstListe(get_prop(o, sym::instances))) return;
+        if (EstListe(get_prop(o, sym::instances))) continue;
         for (symbole* ecr : noms) RemonterNiveaux(o, ecr);
-    });
+    }
 }
 
 }  // namespace quorvin

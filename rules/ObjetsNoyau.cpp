@@ -1,14 +1,12 @@
 #include "rules/ObjetsNoyau.h"
 
-#include <unordered_set>
-#include <vector>
-
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "rules/EtatBase.h"
+#include "rules/Hierarchies.h"
 #include "rules/Transaction.h"
 
 namespace quorvin {
@@ -60,21 +58,6 @@ constexpr std::string_view kProprietesNoyau[] = {
     "ComplementDans", "ComplementDe", "CommentaireAvant", "NoDansFic",
 };
 
-// Every object reachable from `superClasse` through `instances`.
-std::vector<Alo*> ObjetsDeLaBase() {
-    std::vector<Alo*> objets;
-    std::unordered_set<const Alo*> vus;
-    std::vector<Alo*> pile{sym::superClasse};
-    while (!pile.empty()) {
-        Alo* o = pile.back();
-        pile.pop_back();
-        if (o == nullptr || !vus.insert(o).second) continue;
-        objets.push_back(o);
-        for (Alo* l = get_prop(o, sym::instances); EstListe(l); l = Reste(l)) pile.push_back(Premier(l));
-    }
-    return objets;
-}
-
 void Oublier(Alo* o) {
     if (dynamic_cast<AloAvecProp*>(o) == nullptr) return;
     Alo* documentation = get_prop(o, sym::comFonction);
@@ -92,7 +75,7 @@ std::span<const std::string_view> NomsProprietesNoyau() { return kProprietesNoya
 
 void ConstruireNoyau() {
     NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-    for (Alo* o : ObjetsDeLaBase()) Oublier(o);
+    for (Alo* o : ObjetsDeLaHierarchie(sym::superClasse)) Oublier(o);
     EtatBase& base = Base();
     base.proprietesDeclarees.clear();
     base.objetsDeclares.clear();
