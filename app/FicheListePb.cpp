@@ -46,6 +46,12 @@ constexpr int kMargeDroite = 15;
 
 std::string FiltreExo() { return FeuilleExo + "|*." + std::string(kExtension); }
 
+// The list's name with the extension ".csv" in place of its own.
+std::string NomExportCSV(std::string_view titre) {
+    const std::size_t point = titre.rfind('.');
+    return std::string(titre.substr(0, point == 0 ? titre.size() : point)) + ".csv";
+}
+
 QClipboard* PressePapiers() { return QGuiApplication::clipboard(); }
 
 }  // namespace
@@ -198,8 +204,8 @@ bool FicheListePb::EnregistrerSous() {
     const std::string titre = SansRepertoires(*choisi);
     if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", titre), "oui"))
         return false;
-    RepExercices = RepertoireDe(*choisi);
     if (!EnregistrerVers(*choisi)) return false;
+    RepExercices = RepertoireDe(*choisi);
     fichier_ = *choisi;
     titre_ = titre;
     setWindowTitle(VersQString(titre_));
@@ -211,10 +217,18 @@ void FicheListePb::ExporterCSV() {
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerFmtCSV"),
                                         .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = ".csv|*.csv",
-                                        .nom = SansRepertoires(NomDeFichier(titre_)),
+                                        .nom = NomExportCSV(titre_),
                                         .extension = "csv"});
-    if (choisi && !RemplacerFichier(*choisi, TexteCSV(lignes_)))
-        Attention(TexteParametre("K_Erreur_Enregistrement_Fichier", *choisi));
+    if (!choisi) return;
+    const std::string nom = SansRepertoires(*choisi);
+    if (!fichier_.empty() && MemeFichier(*choisi, fichier_)) {
+        Attention(TexteParametre("K_ExportSurLaListe", nom));
+        return;
+    }
+    if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", nom), "non")) return;
+    std::string raison;
+    if (!RemplacerFichier(*choisi, TexteCSV(lignes_), &raison))
+        Attention(MessageEnregistrementImpossible(*choisi, raison));
 }
 
 // Opening.
@@ -305,18 +319,16 @@ void FicheListePb::MettreDansLePressePapiers(const liste* enregistrements, bool 
 }
 
 liste* FicheListePb::RetirerSelection() {
-    const auto [debut, fin] = grille_->Selection();
-    liste* retires = lignes_.Retirer(debut, fin - debut + 1);
+    const std::vector<int> choisies = grille_->Selection();
+    liste* retires = lignes_.Retirer(choisies);
     Modifier();
     Afficher();
-    grille_->ChoisirLigne(debut);
+    grille_->ChoisirLigne(choisies.front());
     return retires;
 }
 
 void FicheListePb::Copier() {
-    if (!GrilleActive()) return;
-    const auto [debut, fin] = grille_->Selection();
-    MettreDansLePressePapiers(lignes_.Copier(debut, fin), false);
+    if (GrilleActive()) MettreDansLePressePapiers(lignes_.Copier(grille_->Selection()), false);
 }
 
 void FicheListePb::Couper() {
@@ -331,14 +343,17 @@ void FicheListePb::Supprimer() {
 void FicheListePb::Coller() {
     const QString texte = PressePapiers()->text();
     if (!GrilleActive() || texte.isEmpty()) return;
-    const int courante = lignes_.Coller(EnregistrementsDuTexte(DepuisQString(texte)), grille_->LigneCourante());
+    const LignesListePb::Collage collage =
+        lignes_.Coller(EnregistrementsDuTexte(DepuisQString(texte)), grille_->LigneCourante());
     if (coupe_) {
         PressePapiers()->clear();
         coupe_ = false;
     }
     Modifier();
     Afficher();
-    grille_->ChoisirLigne(courante);
+    // The rows pasted are the selection, and only they.
+    if (collage.derniere < collage.premiere) grille_->ChoisirLigne(collage.courante);
+    else grille_->ChoisirLignes(collage.premiere, collage.derniere, collage.courante);
 }
 
 void FicheListePb::AjouterExercice() {

@@ -8,5 +8,7 @@ namespace quorvin {
 
 bool FichierExiste(std::string_view chemin);
 bool RepertoireExiste(std::string_view chemin);
+// The two paths name one file (through links too).
+bool MemeFichier(std::string_view a, std::string_view b);
 
 }  // namespace quorvin

@@ -158,14 +158,14 @@ TEST_F(OuvertureListe, LesSectionsConvertiesRestentDesSections) {
     EXPECT_EQ(lignes.Numeros(),
               (std::vector<std::string>{"1", "2", "2.1", "2.2", "3", "3.1", "4", "4.1", "4.2", "4.3"}));
     // The problem with three sections, cut then pasted back at the end.
-    const liste* coupes = lignes.Retirer(7, 1);
+    const liste* coupes = lignes.Retirer({7});
     EXPECT_EQ(Longueur(coupes), 4);
     lignes.Coller(coupes, lignes.Nombre());
     EXPECT_EQ(lignes.Numeros(),
               (std::vector<std::string>{"1", "2", "2.1", "2.2", "3", "3.1", "4", "4.1", "4.2", "4.3"}));
     EXPECT_EQ(Longueur(EnListe(get_prop(lignes.Enregistrement(7), sym::Sections), "test")), 3);
     // Deleting a section takes it out of its problem.
-    lignes.Retirer(9, 1);
+    lignes.Retirer({9});
     EXPECT_EQ(Longueur(EnListe(get_prop(lignes.Enregistrement(7), sym::Sections), "test")), 2);
 }
 
