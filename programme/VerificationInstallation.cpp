@@ -1,9 +1,13 @@
 #include "programme/VerificationInstallation.h"
 
 #include <QFont>
+#include <algorithm>
 #include <string>
 
+#include "app/ArretFatal.h"
 #include "app/Codec.h"
+#include "app/Dialogues.h"
+#include "app/Fichiers.h"
 #include "app/Police.h"
 #include "app/Reglages.h"
 #include "app/RepondeurConsole.h"
@@ -24,6 +28,26 @@ std::string Police(const QFont& police) {
     return DepuisQString(police.family()) + ", " + std::to_string(police.pointSize());
 }
 
+// The operators formulas are written with: the operator file must define
+// every one, or no formula of a list reads.
+constexpr std::string_view kOperateursAttendus[] = {
+    "plus",      "moins",           "multiplier", "multiplierImplicite", "diviser", "deuxpoints",
+    "racine",    "puissance",       "egal",       "different",           "inferieur", "inferieurOuEgal",
+    "superieur", "superieurOuEgal", "non",        "et",                  "ou",        "curseur",
+    "selection"};
+
+// The expected operators the operator file left undefined, one a line.
+std::string OperateursManquants() {
+    const std::vector<symbole*>& definis = TableOperateurs();
+    std::string manquants;
+    for (std::string_view nom : kOperateursAttendus) {
+        if (std::find(definis.begin(), definis.end(), Symbole(nom)) != definis.end()) continue;
+        if (!manquants.empty()) manquants += ", ";
+        manquants += nom;
+    }
+    return manquants;
+}
+
 }  // namespace
 
 int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
@@ -32,7 +56,6 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     PreparerNoyauEtFichiers(emplacements);
     ChargerDefinitionsOperateurs();
     PreparerTables();
-    InstallerRepondeur(precedent);
 
     const PolicesPartagees& polices = Polices();
     std::fprintf(rapport, "%s: installation checked\n", std::string(IdentiteProduit).c_str());
@@ -54,7 +77,11 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
               std::to_string(polices.mathMessages.pointSize()));
     Ligne(rapport, "new list:", TitreSansTitre());
     std::fflush(rapport);
-    return 0;
+    const std::string manquants = OperateursManquants();
+    if (!manquants.empty())
+        Attention(TexteParametre("operateurs_manquants", Chemin(RepAlgebre, "operateurs.zud") + "\r" + manquants));
+    InstallerRepondeur(precedent);
+    return manquants.empty() ? 0 : kCodeArretFatal;
 }
 
 }  // namespace quorvin

@@ -175,6 +175,17 @@ TEST_F(VerificationInstallation, ExercicesImpossiblesDonnentLeRepertoireMaison) 
         TexteTerminal(TexteFrancais("pas_creation_rep") + " : " + installation.Chemin("bloque/exercices")) + "\n");
 }
 
+// An operator file that reads but defines nothing: every formula would fail.
+TEST_F(VerificationInstallation, UnFichierDOperateursVideEchoue) {
+    Complete(installation);
+    installation.Ecrire("algebre/operateurs.zud", "");
+    const test::Execution e = Verifier();
+    EXPECT_EQ(e.code, kCodeArretFatal);
+    EXPECT_NE(e.sortie.find(LigneRapport("operators:", "8")), std::string::npos) << e.sortie;
+    EXPECT_NE(e.erreurs.find("plus, moins, multiplier"), std::string::npos) << e.erreurs;
+    EXPECT_NE(e.erreurs.find(installation.Chemin("algebre/operateurs.zud")), std::string::npos) << e.erreurs;
+}
+
 struct CasFatal {
     const char* nom;
     std::function<void(const InstallationTemporaire&)> casser;
