@@ -95,7 +95,8 @@ void GrilleListePb::Afficher(const LignesListePb& lignes) {
         Alo* enregistrement = lignes.Enregistrement(r);
         const CellulesLigne cellules = CellulesDe(enregistrement);
         const QString textes[kColonnes] = {VersQString(numeros[static_cast<std::size_t>(r - 1)]),
-                                           VersQString(cellules.titre), VersQString(cellules.expression)};
+                                           VersQString(TexteVisible(cellules.titre)),
+                                           VersQString(TexteVisible(cellules.expression))};
         for (int colonne = 0; colonne < kColonnes; ++colonne) {
             auto* cellule = new QTableWidgetItem(textes[colonne]);
             if (colonne == 0) cellule->setData(kRoleSorte, static_cast<int>(SorteDe(enregistrement)));

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/CellulesListePb.h"
 #include "app/Codec.h"
 #include "app/PressePapiersListePb.h"
 #include "app/Reglages.h"
@@ -117,6 +118,17 @@ TEST_F(EditionListe, UnExerciceSansConsigneMontreSonType) {
     OuvrirListe("{[Type exercice] [TypeProbleme TpbFactoriser] [expression <<x^2-9>>]} {[Type exercice]}"
                 "{[Type Probleme] [titre \"Deux\"] [Sections ({[Type Section] [texte (\"Lire\" KTV:CR \"puis\")]})]}");
     EXPECT_EQ(Lignes(), "1:Factoriser 2:  3:Deux 3.1:Lire  puis");
+}
+
+// A huge instruction reaches the grid cut to what a row can show: drawing
+// it costs no more than drawing a short one.
+TEST_F(EditionListe, UnTexteEnormeArriveCoupeDansLaGrille) {
+    const std::string enorme(2'000'000, 'x');
+    OuvrirListe(Exercice(enorme) + Exercice("court"));
+    EXPECT_EQ(Grille()->item(0, 1)->text().size(), static_cast<qsizetype>(kLongueurVisible));
+    EXPECT_EQ(DepuisQString(Grille()->item(1, 1)->text()), "court");
+    // The list keeps the whole text.
+    EXPECT_EQ(TexteAtome(get_prop(fiche->Lignes().Enregistrement(1), sym::consigne)).size(), enorme.size());
 }
 
 TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
