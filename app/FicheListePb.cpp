@@ -28,6 +28,7 @@
 #include "app/Repondeur.h"
 #include "app/Textes.h"
 #include "app/TitreSansTitre.h"
+#include "app/TraductionsQt.h"
 #include "core/Cp1252.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
@@ -46,7 +47,7 @@ constexpr int kMargeDroite = 15;
 
 std::string FiltreExo() { return FeuilleExo + "|*." + std::string(kExtension); }
 
-// The list's name with the extension ".csv" in place of its own.
+// The list's file name with the extension ".csv" in place of its own.
 std::string NomExportCSV(std::string_view titre) {
     const std::size_t point = titre.rfind('.');
     return std::string(titre.substr(0, point == 0 ? titre.size() : point)) + ".csv";
@@ -105,6 +106,7 @@ void FicheListePb::Connecter() {
 }
 
 void FicheListePb::Commencer() {
+    ChargerTraductionsQt();
     AppliquerPoliceInterface(this);
     Legender();
     RepPreferences = RepAlgebre;
@@ -173,6 +175,10 @@ FicheListePb::Reponse FicheListePb::DemanderEnregistrement() {
     return Enregistrer() ? Reponse::oui : Reponse::annuler;
 }
 
+std::string FicheListePb::NomDeFichierListe() const {
+    return fichier_.empty() ? CheminDeTexte(titre_) : SansRepertoires(fichier_);
+}
+
 bool FicheListePb::Enregistrer() { return fichier_.empty() ? EnregistrerSous() : EnregistrerVers(fichier_); }
 
 bool FicheListePb::EnregistrerVers(const std::string& fichier) {
@@ -198,10 +204,10 @@ bool FicheListePb::EnregistrerSous() {
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerSous"),
                                         .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = FiltreExo(),
-                                        .nom = titre_,
+                                        .nom = NomDeFichierListe(),
                                         .extension = std::string(kExtension)});
     if (!choisi) return false;
-    const std::string titre = SansRepertoires(*choisi);
+    const std::string titre = TexteDeChemin(SansRepertoires(*choisi));
     if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", titre), "oui"))
         return false;
     if (!EnregistrerVers(*choisi)) return false;
@@ -217,10 +223,10 @@ void FicheListePb::ExporterCSV() {
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerFmtCSV"),
                                         .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = ".csv|*.csv",
-                                        .nom = NomExportCSV(titre_),
+                                        .nom = NomExportCSV(NomDeFichierListe()),
                                         .extension = "csv"});
     if (!choisi) return;
-    const std::string nom = SansRepertoires(*choisi);
+    const std::string nom = TexteDeChemin(SansRepertoires(*choisi));
     if (!fichier_.empty() && MemeFichier(*choisi, fichier_)) {
         Attention(TexteParametre("K_ExportSurLaListe", nom));
         return;
@@ -274,7 +280,7 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
         lignes_.Remplir(static_cast<liste*>(get_prop(liste_, sym::Exercices)));
         panneau_->Afficher(ChampsDe(liste_));
         fichier_ = std::string(fichier);
-        titre_ = SansRepertoires(fichier);
+        titre_ = TexteDeChemin(SansRepertoires(fichier));
     }
     modifiee_ = lue.convertie;
     setWindowTitle(VersQString(titre_));
@@ -307,7 +313,14 @@ void FicheListePb::RecommencerListe() {
 void FicheListePb::OuvrirRepExo() { RepondeurCourant().MontrerDossier(CheminAbsolu(RepExercices)); }
 
 void FicheListePb::ChoisirLangueUtilisateur() {
-    ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = [this] { Legender(); }});
+    // The names of files follow the language too: the filters of the
+    // dialogs and the names of new lists.
+    const auto retraduire = [this] {
+        LireNomsDeFichiers();
+        ChargerTraductionsQt();
+        Legender();
+    };
+    ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = retraduire});
 }
 
 // Editing.

@@ -27,7 +27,7 @@ std::string AvecRaison(std::string message, std::string_view raison) {
 
 ListeOuverte Illisible(std::string_view fichier, std::string_view raison) {
     ListeOuverte lue;
-    lue.message = AvecRaison(TexteParametre("K_Erreur_Ouverture_Fichier", fichier), raison);
+    lue.message = AvecRaison(TexteParametre("K_Erreur_Ouverture_Fichier", TexteDeChemin(fichier)), raison);
     return lue;
 }
 
@@ -114,7 +114,7 @@ ListeEnregistree Ecrire(objet* objetListe, const liste* preferencesLues, std::st
 }  // namespace
 
 std::string MessageEnregistrementImpossible(std::string_view fichier, std::string_view raison) {
-    return AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", fichier), raison);
+    return AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", TexteDeChemin(fichier)), raison);
 }
 
 ListeOuverte OuvrirListe(std::string_view fichier) {

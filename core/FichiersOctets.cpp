@@ -77,10 +77,11 @@ bool Ecrire(std::ofstream& flux, std::string_view octets) {
 
 }  // namespace
 
-fs::path CheminFichier(std::string_view nom) {
-    const std::string utf8 = Cp1252VersUtf8(nom);
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
+fs::path CheminFichier(std::string_view nom) { return fs::path(std::string(nom)); }
+
+std::string TexteDeChemin(std::string_view chemin) { return Utf8VersCp1252(chemin); }
+
+std::string CheminDeTexte(std::string_view texte) { return Cp1252VersUtf8(texte); }
 
 LectureOctets LireOctetsFichier(std::string_view nom, std::string& contenu) {
     const fs::path chemin = CheminFichier(nom);

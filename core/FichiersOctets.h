@@ -1,4 +1,9 @@
-// Files as bytes, named by Windows-1252 texts.
+// Files as bytes.
+//
+// A file name keeps the system's own encoding (UTF-8) from where it comes
+// (a dialog, the command line, the environment) to the file system; it
+// becomes Windows-1252 text only to be shown, and a path written in a data
+// file becomes a file name through CheminDeTexte.
 #pragma once
 
 #include <filesystem>
@@ -10,8 +15,14 @@ namespace quorvin {
 // The line end of the files the program writes.
 inline constexpr std::string_view kFinDeLigne = "\r\n";
 
-// The file system path of a Windows-1252 file name.
+// The file system path of a file name.
 std::filesystem::path CheminFichier(std::string_view nom);
+
+// A file name as Windows-1252 text, to be shown: a character Windows-1252
+// lacks shows as '?'.
+std::string TexteDeChemin(std::string_view chemin);
+// The file name a Windows-1252 text (a path in a data file) stands for.
+std::string CheminDeTexte(std::string_view texte);
 
 enum class LectureOctets { lue, absent, illisible };
 // The whole content of the file. Only a regular file is read: a directory, a

@@ -48,14 +48,14 @@ int Convertir(const std::string& entree, const std::string& sortie, std::FILE* r
     const ListeOuverte lue = OuvrirListe(entree);
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
     liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(entree).c_str(), static_cast<int>(lue.version),
+    std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
                  lue.convertie ? "converted" : "nothing to convert");
     int numero = 0;
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
     const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
     if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
+    std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
     std::fflush(rapport);
     return 0;

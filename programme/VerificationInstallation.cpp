@@ -24,6 +24,11 @@ void Ligne(std::FILE* rapport, const char* etiquette, std::string_view valeur) {
     std::fprintf(rapport, "%-18s %s\n", etiquette, TexteTerminal(valeur).c_str());
 }
 
+// A file name goes to the terminal in its own encoding.
+void LigneChemin(std::FILE* rapport, const char* etiquette, const std::string& chemin) {
+    std::fprintf(rapport, "%-18s %s\n", etiquette, chemin.c_str());
+}
+
 std::string Police(const QFont& police) {
     return DepuisQString(police.family()) + ", " + std::to_string(police.pointSize());
 }
@@ -59,13 +64,13 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
 
     const PolicesPartagees& polices = Polices();
     std::fprintf(rapport, "%s: installation checked\n", std::string(IdentiteProduit).c_str());
-    Ligne(rapport, "installation:", RepApplication);
-    Ligne(rapport, "resources:", RepRessources);
-    Ligne(rapport, "algebra:", RepAlgebre);
-    Ligne(rapport, "classes:", RepClasses);
-    Ligne(rapport, "teachers:", RepProfs);
-    Ligne(rapport, "exercises:", RepExercices);
-    Ligne(rapport, "user files:", RepUtilisateur);
+    LigneChemin(rapport, "installation:", RepApplication);
+    LigneChemin(rapport, "resources:", RepRessources);
+    LigneChemin(rapport, "algebra:", RepAlgebre);
+    LigneChemin(rapport, "classes:", RepClasses);
+    LigneChemin(rapport, "teachers:", RepProfs);
+    LigneChemin(rapport, "exercises:", RepExercices);
+    LigneChemin(rapport, "user files:", RepUtilisateur);
     Ligne(rapport, "workstation mode:", std::string(1, ModePoste));
     Ligne(rapport, "language:", CodeLangue());
     Ligne(rapport, "text keys:", std::to_string(TextesLangue().Nombre()));

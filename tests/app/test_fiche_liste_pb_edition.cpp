@@ -319,6 +319,23 @@ TEST_F(EditionListe, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
     EXPECT_TRUE(premier.starts_with(";ListeExercices;3;mixte;\r\n"));
 }
 
+// File names outside Windows-1252 open and save where they are; the title
+// shows what Windows-1252 can show of them.
+TEST_F(EditionListe, UneListeDansUnDossierEnCyrilliqueSOuvreEtSEnregistre) {
+    OuvrirListe(ABC(), "Папка/élèves.exo");
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "\xE9l\xE8ves.exo");
+    Choisir(1);
+    Commande("MenuCopier")->trigger();
+    Commande("MenuColler")->trigger();
+    Commande("MenuEnregistrer")->trigger();
+    EXPECT_TRUE(TextesMontres().empty());
+    const std::string ecrit = installation.Lire("exercices/Папка/élèves.exo");
+    const std::size_t premier = ecrit.find("[consigne \"a\"]");
+    ASSERT_NE(premier, std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("[consigne \"a\"]", premier + 1), std::string::npos) << ecrit;
+    EXPECT_EQ(RepExercices, installation.Chemin("exercices/Папка"));
+}
+
 TEST_F(EditionListe, EnregistrerSousRefuseDEcraserGardeLeTitre) {
     OuvrirListe(ABC());
     installation.Ecrire("exercices/deja.exo", "ancien");

@@ -149,6 +149,16 @@ TEST_F(Conversion, UneSortieEnLectureSeuleEstGardeeEtLaRaisonDite) {
     }
 }
 
+// File names outside Windows-1252 keep their characters from the command
+// line to the disk and to the report.
+TEST_F(Conversion, DesCheminsEnCyrilliqueRestentIntacts) {
+    installation_.Ecrire("Папка/ancienne.exo", OctetsListe("ancienne.exo"));
+    const test::Execution e = Convertir("Папка/ancienne.exo", "Папка/новая.exo");
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_TRUE(installation_.Lire("Папка/новая.exo").starts_with(";ListeExercices;3;mixte;"));
+    EXPECT_TRUE(e.sortie.starts_with(installation_.Chemin("Папка/ancienne.exo") + ": version 1")) << e.sortie;
+}
+
 TEST_F(Conversion, EcritAuTraversDUnLienSymbolique) {
     installation_.Ecrire("mixte.exo", OctetsListe("mixte.exo"));
     installation_.Ecrire("vraie.exo", "avant");

@@ -186,6 +186,22 @@ TEST_F(VerificationInstallation, UnFichierDOperateursVideEchoue) {
     EXPECT_NE(e.erreurs.find(installation.Chemin("algebre/operateurs.zud")), std::string::npos) << e.erreurs;
 }
 
+// File names outside Windows-1252 keep their characters: the home
+// directory's name here.
+TEST(VerificationInstallationChemins, UneMaisonEnCyrilliqueDonneSesVraisRepertoires) {
+    InstallationTemporaire installation;
+    Complete(installation);
+    Chemins(installation, "classes", "~/Exercices");
+    const test::ProgrammeLance programme("Домашняя");
+    const test::Execution e = programme.Executer({"--check-install", "--root", installation.Racine()});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    const std::string exercices = programme.Maison() + "/Exercices";
+    EXPECT_NE(e.sortie.find("exercises:         " + exercices + "\n"), std::string::npos) << e.sortie;
+    EXPECT_TRUE(QDir(QString::fromStdString(exercices)).exists());
+    EXPECT_NE(e.sortie.find("user files:        " + programme.ConfigurationUtilisateur() + "\n"), std::string::npos)
+        << e.sortie;
+}
+
 struct CasFatal {
     const char* nom;
     std::function<void(const InstallationTemporaire&)> casser;
