@@ -29,9 +29,7 @@ std::string Police(const QFont& police) {
 int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     RepondeurConsole console;
     Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerNoyauEtFichiers(emplacements);
-    ChargerDefinitionsOperateurs();
-    PreparerTables();
+    PreparerProgramme(emplacements, nullptr);
     InstallerRepondeur(precedent);
 
     const PolicesPartagees& polices = Polices();

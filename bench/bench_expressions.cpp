@@ -4,13 +4,11 @@
 
 #include <string_view>
 
-#include "core/EntreesSorties.h"
+#include "bench/MoteurBench.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
-#include "core/Noyau.h"
 #include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -18,21 +16,9 @@ namespace {
 
 constexpr int kNoeuds = 1'000'000;
 
-void ExpressionsPretes() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        DefinirOperateur(LireTexte("{[nom plus] [arite n] [priorite 10] [lu \"+\"] [infixe \"+\"] "
-                                   "[type_argument numerique] [type_resultat idem]}"));
-        niveauxCreation = kNiveauxComptes;
-        return true;
-    }();
-    (void)pret;
-}
-
 // x + n for n = 1 … 1,000,000: every node is new.
 void CreerNoeudsDistincts(benchmark::State& etat) {
-    ExpressionsPretes();
+    MoteurPret();
     Alo* x = CreerVariable("x");
     RendrePermanent(x);
     for (auto _ : etat) {
@@ -47,7 +33,7 @@ BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same node a million times: every creation finds the existing node.
 void RetrouverNoeudsExistants(benchmark::State& etat) {
-    ExpressionsPretes();
+    MoteurPret();
     Alo* x = CreerVariable("x");
     liste* arguments = Liste2(x, Entier(7));
     RendrePermanent(arguments);

@@ -53,7 +53,7 @@ void Construire(Lexiques& l) {
 const std::vector<EntreeLexique>& TableActive() {
     Lexiques& l = LesLexiques();
     if (!l.construits) Construire(l);
-    return ModeEchange() ? l.echange : l.lecture;
+    return modeEchange ? l.echange : l.lecture;
 }
 
 char MajusculeAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

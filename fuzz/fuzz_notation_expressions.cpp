@@ -15,9 +15,10 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/ImprimeurExp.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -86,9 +87,8 @@ void AllerRetour(const Alo* valeur) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
-    const bool avant = ChangerLectureExpressions(true);
+    MoteurPret();
+    Temporaire formules(lectureExpressions, true);
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     try {
         AllerRetour(LireTexte(octets));
@@ -98,7 +98,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AllerRetour(LireContenu(octets, "fuzz", false));
     } catch (const erreur_gene&) {
     }
-    ChangerLectureExpressions(avant);
     LibererTout(kZrefDurable);
     return 0;
 }

@@ -8,8 +8,11 @@
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
+#include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
+#include "core/atomes.h"
 #include "expressions/Exps.h"
 #include "expressions/LexiqueOperateurs.h"
 #include "expressions/Operateurs.h"
@@ -22,7 +25,7 @@ namespace {
 class Operateurs : public test::TestExpressions {
 protected:
     static symbole* Definir(std::string_view litteral) {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         return DefinirOperateur(LireTexte(litteral));
     }
 };
@@ -127,7 +130,7 @@ TEST_F(Operateurs, LexiquePlusLongDAbord) {
 
 TEST_F(Operateurs, LexiqueDEchange) {
     EXPECT_EQ(ChercherOperateurLu("a&b", 1)->operateur, op::et);
-    ModeEchangeTemporaire echange(true);
+    Temporaire echange(modeEchange, true);
     EXPECT_EQ(ChercherOperateurLu("a&b", 1)->operateur, op::et);
     Definir("{[nom op_ech] [arite 2] [priorite 5] [lu \"@@\"] [luInter \"ECH\"] [infixe \"@@\"]}");
     EXPECT_EQ(ChercherOperateurLu("aECHb", 1)->operateur, Symbole("op_ech"));
@@ -155,7 +158,7 @@ TEST_F(Operateurs, ChargementDUnFichier) {
              "[type_resultat h_bas]}\r\n{[nom op_faux] [arite 2]\r\n [priorite 5]}\r\n";
     }
     try {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         ChargerOperateurs(chemin);
         FAIL();
     } catch (const erreur_gene& e) {

@@ -1,6 +1,6 @@
-// What the fuzz targets of formulas share: the core and the expression layer
-// set up once with the installation's operator file, as after start-up, and
-// the report of a broken property.
+// What the fuzz targets share: the engine set up once with the
+// installation's operator file, as after start-up, and the report of a
+// broken property.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace quorvin {
 
-void PreparerExpressions();
+void MoteurPret();
 // Writes what went wrong and its detail, then aborts: libFuzzer keeps the input.
 [[noreturn]] void Echouer(std::string_view quoi, const std::string& detail);
 
