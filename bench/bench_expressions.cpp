@@ -44,5 +44,21 @@ void RetrouverNoeudsExistants(benchmark::State& etat) {
 }
 BENCHMARK(RetrouverNoeudsExistants)->Unit(benchmark::kMillisecond);
 
+// The same node a million times from a new list each time, as the reader
+// builds it: the lookup finds the node and gives the list back. The counter
+// is the list cells left in service afterwards.
+void RetrouverAvecUneListeNeuve(benchmark::State& etat) {
+    MoteurPret();
+    Alo* x = CreerVariable("x");
+    RendrePermanent(x);
+    RendrePermanent(CreerExp(op::plus, nullptr, Liste2(x, Entier(7))));
+    const int64_t avant = LeMagasin().listes.EnService();
+    for (auto _ : etat)
+        for (int n = 0; n < kNoeuds; ++n) benchmark::DoNotOptimize(CreerExp(op::plus, nullptr, Liste2(x, Entier(7))));
+    etat.counters["cellules"] = static_cast<double>(LeMagasin().listes.EnService() - avant);
+    etat.SetItemsProcessed(etat.iterations() * kNoeuds);
+}
+BENCHMARK(RetrouverAvecUneListeNeuve)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorvin

@@ -128,6 +128,21 @@ void Impression(benchmark::State& etat, bool grandes, bool echange) {
                                                    benchmark::Counter::kIsRate);
 }
 
+// One formula read again a million times, as the keystrokes of the editor
+// read it: its nodes exist. The counter is the list cells the readings left
+// in service (the reader builds its lists, the lookups give them back).
+void Relecture(benchmark::State& etat) {
+    constexpr int kLectures = 1'000'000;
+    MoteurPret();
+    LireExp("3x^2-5x+2=0", false);
+    const int64_t avant = LeMagasin().listes.EnService();
+    for (auto _ : etat)
+        for (int i = 0; i < kLectures; ++i) benchmark::DoNotOptimize(LireExp("3x^2-5x+2=0", false));
+    etat.counters["cellules"] = static_cast<double>(LeMagasin().listes.EnService() - avant);
+    etat.SetItemsProcessed(etat.iterations() * kLectures);
+}
+BENCHMARK(Relecture)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK_CAPTURE(Lecture, scolaires, false, false);
 BENCHMARK_CAPTURE(Lecture, scolaires_neuves, false, true);
 BENCHMARK_CAPTURE(Lecture, grandes, true, false);

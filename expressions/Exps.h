@@ -96,12 +96,16 @@ public:
     // The registry's hash of the node.
     uint64_t Hachage() const { return hachage_; }
     void SetHachage(uint64_t h) { hachage_ = h; }
+    // True from the node's entry in its registry until its checks are done.
+    bool EnCreation() const { return enCreation_; }
+    void FinirCreation() { enCreation_ = false; }
 
 protected:
     explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
 
 private:
     uint64_t hachage_ = 0;
+    bool enCreation_ = true;
 };
 
 inline ExpNonEnt* CommeExp(Alo* x) {
