@@ -14,6 +14,7 @@
 #include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
+#include "expressions/LecteurExp.h"
 #include "expressions/LexiqueOperateurs.h"
 #include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
@@ -135,6 +136,23 @@ TEST_F(Operateurs, LexiqueDEchange) {
     Definir("{[nom op_ech] [arite 2] [priorite 5] [lu \"@@\"] [luInter \"ECH\"] [infixe \"@@\"]}");
     EXPECT_EQ(ChercherOperateurLu("aECHb", 1)->operateur, Symbole("op_ech"));
     EXPECT_EQ(ChercherOperateurLu("a@@b", 1), nullptr);
+}
+
+TEST_F(Operateurs, LesTablesSuiventLesDescriptions) {
+    symbole* ssi = Definir("{[nom op_ssi] [arite 2] [priorite 4] [lu \"ssi\"] [infixe \" ssi \"]}");
+    EXPECT_EQ(ChercherOperateurLu("a ssi b", 2)->operateur, ssi);
+    EXPECT_EQ(Priorite(ssi), 4);
+    // The words of another language replace a reading text, as the work
+    // window does at start-up; a priority changes the same way.
+    {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        put_prop(ssi, Chaine("iff"), sym::lu);
+        put_prop(ssi, Entier(6), sym::priorite);
+    }
+    EXPECT_EQ(ChercherOperateurLu("a ssi b", 2), nullptr);
+    EXPECT_EQ(ChercherOperateurLu("a iff b", 2)->operateur, ssi);
+    EXPECT_EQ(Priorite(ssi), 6);
+    EXPECT_EQ(LireExp("a iff b", false)->Operateur(), ssi);
 }
 
 TEST_F(Operateurs, ConstanteLisible) {
