@@ -257,6 +257,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
 }
 
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
+    if (!HcodeValide(hcode)) LeverErreur("hcode hors limites");
     return Trouver(ClasseExp::zeroaire, sorte, nullptr, nom, static_cast<int16_t>(hcode));
 }
 

@@ -1,6 +1,5 @@
-#include "SequenceDemarrage.h"
+#include "programme/SequenceDemarrage.h"
 
-#include "FenetresProgramme.h"
 #include "app/ArretFatal.h"
 #include "app/Dialogues.h"
 #include "app/FicheListePb.h"
@@ -10,6 +9,7 @@
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
 #include "engine/PreparationMoteur.h"
+#include "programme/FenetresProgramme.h"
 
 namespace quorvin {
 
