@@ -15,8 +15,9 @@
 // (which may create other nodes); asking for the same node again while it
 // is in creation is an error, and a creation that fails leaves the node
 // neither registered nor counted.
+#include <algorithm>
+#include <array>
 #include <optional>
-#include <vector>
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
@@ -165,25 +166,32 @@ int16_t HcodeAtome(Alo* valeur) {
 
 // The lists that pass through one creation: those still uncounted when it
 // ends are released (a freed cell already released by a nested creation is
-// recognised by the freed marker it holds).
+// recognised by the freed marker it holds). A creation notes at most the
+// caller's two lists and one list per normalisation.
 class ListesDeCreation {
 public:
     ListesDeCreation() = default;
     ListesDeCreation(const ListesDeCreation&) = delete;
     ListesDeCreation& operator=(const ListesDeCreation&) = delete;
     ~ListesDeCreation() {
-        for (liste* l : listes_)
+        for (std::size_t i = 0; i < nombre_; ++i) {
+            liste* l = listes_[i];
             if (l->Zref() == 0 && l->premier != sym::ListeEnReserve) l->LibererSiInutile();
+        }
     }
 
     void Noter(Alo* x) {
-        if (EstListe(x) && x->Zref() == 0) listes_.push_back(static_cast<liste*>(x));
+        if (EstListe(x) && x->Zref() == 0 && nombre_ < listes_.size()) listes_[nombre_++] = static_cast<liste*>(x);
     }
     // A list handed on to another creation, which takes it.
-    void Oublier(Alo* x) { std::erase(listes_, x); }
+    void Oublier(Alo* x) {
+        const auto fin = std::remove(listes_.begin(), listes_.begin() + static_cast<std::ptrdiff_t>(nombre_), x);
+        nombre_ = static_cast<std::size_t>(fin - listes_.begin());
+    }
 
 private:
-    std::vector<liste*> listes_;
+    std::array<liste*, 8> listes_{};
+    std::size_t nombre_ = 0;
 };
 
 [[noreturn]] void ErreurReentree(Alo* operateur, Alo* arguments) {
