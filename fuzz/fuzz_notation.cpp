@@ -1,6 +1,7 @@
 // Any bytes, read as a file and as a string, must give a value or a clear
-// error. A value read is written, read back and written again: the two
-// writings must be the same bytes (or the writer refuses the value).
+// error. A value read that holds no formula is written, read back and
+// written again: the two writings must be the same bytes (or the writer
+// refuses the value).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ std::string SansZeroNegatif(std::string_view texte) {
 }
 
 void AllerRetour(const Alo* valeur) {
+    // A formula (the error value of an out-of-range whole number is one) is
+    // written between "<<" and ">>" and reads back, with the reading switch
+    // off, as its text: formulas are fuzz_notation_expressions' part.
+    if (!FormulesEcrites(valeur).empty()) return;
     std::string ecrit;
     try {
         ecrit = TexteFichierNotation(nullptr, valeur);
