@@ -3,30 +3,21 @@
 
 #include <string>
 
+#include "bench/MoteurBench.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
-#include "core/Noyau.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
 
 namespace quorvin {
 namespace {
 
-void NoyauPret() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        niveauxCreation = kNiveauxComptes;
-        return true;
-    }();
-    (void)pret;
-}
-
 constexpr int kSymboles = 100'000;
 constexpr int kCellules = 1'000'000;
 
 // Interning 100,000 new symbols (each iteration interns new names).
 void InternerSymbolesNouveaux(benchmark::State& etat) {
-    NoyauPret();
+    MoteurPret();
     static int serie = 0;
     for (auto _ : etat) {
         const std::string prefixe = "nouveau" + std::to_string(serie++) + "_";
@@ -38,7 +29,7 @@ BENCHMARK(InternerSymbolesNouveaux)->Iterations(1)->Unit(benchmark::kMillisecond
 
 // Looking up 100,000 symbols that exist.
 void RetrouverSymboles(benchmark::State& etat) {
-    NoyauPret();
+    MoteurPret();
     std::vector<std::string> noms;
     for (int i = 0; i < kSymboles; ++i) noms.push_back("existant_" + std::to_string(i));
     for (const std::string& nom : noms) Symbole(nom);
@@ -50,7 +41,7 @@ BENCHMARK(RetrouverSymboles)->Unit(benchmark::kMillisecond);
 
 // Building a counted list of 1,000,000 cells and releasing it.
 void ConstruireEtLibererListe(benchmark::State& etat) {
-    NoyauPret();
+    MoteurPret();
     for (auto _ : etat) {
         liste* l = nullptr;
         for (int i = 0; i < kCellules; ++i) l = Cons(sym::vrai, l);
@@ -63,7 +54,7 @@ BENCHMARK(ConstruireEtLibererListe)->Unit(benchmark::kMillisecond);
 
 // A full purge of 1,000,000 durable values: strings, decimals, cells, objects.
 void PurgeComplete(benchmark::State& etat) {
-    NoyauPret();
+    MoteurPret();
     for (auto _ : etat) {
         etat.PauseTiming();
         for (int i = 0; i < kCellules / 4; ++i) {

@@ -65,6 +65,7 @@ void objet::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
 }
 
 Alo* objet::Instancier(Alo* liaisons) {
+    Modifier();
     for (propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) {
         if (r->valeur == nullptr) continue;
         r->valeur = r->valeur->Instancier(liaisons);
@@ -78,6 +79,8 @@ void objet::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 void objet::Vider() {
+    Modifier();
+    observe = false;
     ReserveProprietes& reserve = LeMagasin().proprietes;
     propriete* r = premierePropriete;
     premierePropriete = nullptr;
@@ -131,6 +134,7 @@ void put_prop(Alo* x, Alo* v, symbole* p) {
     }
     ProtegerComme(v, x);
     if (x != o) ProtegerComme(v, o);
+    o->Modifier();
     if (propriete* r = Enregistrement(o, p)) {
         r->valeur = v;
         return;
@@ -190,6 +194,7 @@ bool ComparerSelonPropriete(void* p, const Alo* a, const Alo* b) {
 
 void ParcourirObjet(objet* o, void* contexte, int32_t& compteur, Visiteur visiteur, bool profond) {
     if (o == nullptr) return;
+    o->Modifier();
     for (propriete* r = o->premierePropriete; r != nullptr; r = r->Suivante())
         VisiterValeur(r->valeur, o, contexte, compteur, visiteur, profond);
 }

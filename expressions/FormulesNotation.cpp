@@ -5,6 +5,7 @@
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 
@@ -40,14 +41,12 @@ void VerifierRelisible(Alo* e, const std::string& ecrit) {
 }  // namespace
 
 void ImprimerPourNotation(Alo* e, bool echange, std::string& texte) {
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     const std::string ecrit = ExpToStrGroupe(e);
     if (echange) VerifierRelisible(e, ecrit);
     texte += ecrit;
 }
 
 Alo* LireExpNotation(const std::string& texte) { return LireExp(texte, true); }
-
-void InstallerLectureFormules() { InstallerLecteurExpressions(LireExpNotation); }
 
 }  // namespace quorvin

@@ -18,8 +18,7 @@ class Alo;
 void ImprimerPourNotation(Alo* e, bool echange, std::string& texte);
 
 // The expression reader that the notation hands the text between "<<" and
-// ">>" to, once its expression switch is on.
+// ">>" to, once its reading switch is on (ServicesExpressions.lireFormule).
 Alo* LireExpNotation(const std::string& texte);
-void InstallerLectureFormules();
 
 }  // namespace quorvin

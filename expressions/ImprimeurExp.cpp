@@ -17,8 +17,6 @@ namespace quorvin {
 
 namespace {
 
-bool echangeImpression = false;
-
 symbole* ChampEchange(symbole* champ) {
     if (champ == sym::prefixe) return sym::prefixeInter;
     if (champ == sym::infixe) return sym::infixeInter;
@@ -57,10 +55,10 @@ private:
     std::string ImprimerAtome(ExpNonEnt* n) {
         if (n->FOperateur == op::TexteAlg) {
             const std::string& texte = static_cast<chaine*>(n->FArguments)->texte;
-            return groupe_ || echangeImpression ? TexteChaineExp(texte, echangeImpression) : texte;
+            return groupe_ || impressionEchange ? TexteChaineExp(texte, impressionEchange) : texte;
         }
         Alo* valeur = n->FArguments;
-        if (echangeImpression)
+        if (impressionEchange)
             if (Alo* texte = get_prop(valeur, sym::prefixeInter)) return TexteAtome(texte);
         if (Alo* texte = get_prop(valeur, sym::prefixe)) return TexteAtome(texte);
         return TexteOuVide(valeur);
@@ -151,7 +149,7 @@ std::string NettoyerAffichage(std::string t) {
     return t;
 }
 
-std::string EntreChevrons(std::string t) { return echangeImpression ? "<<" + t + ">>" : t; }
+std::string EntreChevrons(std::string t) { return impressionEchange ? "<<" + t + ">>" : t; }
 
 std::string Liste(Alo* e);
 
@@ -214,12 +212,8 @@ std::string Liste(Alo* e) {
 
 }  // namespace
 
-ImpressionEchange::ImpressionEchange(bool actif) : avant_(echangeImpression) { echangeImpression = actif; }
-ImpressionEchange::~ImpressionEchange() { echangeImpression = avant_; }
-bool EnImpressionEchange() { return echangeImpression; }
-
 std::string TexteOperateur(Alo* operateur, symbole* champ) {
-    if (echangeImpression)
+    if (impressionEchange)
         if (Alo* texte = get_prop(operateur, ChampEchange(champ))) return TexteAtome(texte);
     return TexteAtome(get_prop(operateur, champ));
 }

@@ -21,18 +21,8 @@ namespace quorvin {
 class Alo;
 class symbole;
 
-// The interchange mode of the printer, for the lifetime of the object.
-class ImpressionEchange {
-public:
-    explicit ImpressionEchange(bool actif);
-    ~ImpressionEchange();
-    ImpressionEchange(const ImpressionEchange&) = delete;
-    ImpressionEchange& operator=(const ImpressionEchange&) = delete;
-
-private:
-    bool avant_;
-};
-bool EnImpressionEchange();
+// The interchange mode of the printer, set for a while with `Temporaire`.
+inline bool impressionEchange = false;
 
 // The display form (a list of expressions prints as "(" e1 " " e2 ")";
 // anything else prints with its notation text).

@@ -10,9 +10,10 @@
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Memoire.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void FormeGroupee(std::string_view octets, bool echange) {
     } catch (const erreur_gene&) {
         return;
     }
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     std::string texte = ExpToStrGroupe(e);
     if (echange) texte = texte.substr(2, texte.size() - 4);
     if (Relire(texte, echange) != e) Echouer("relu autrement", texte);
@@ -77,8 +78,7 @@ void FormeListe(std::string_view octets) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
+    MoteurPret();
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     FormeGroupee(octets, false);
     FormeGroupee(octets, true);

@@ -9,6 +9,7 @@
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
@@ -23,8 +24,7 @@ using test::Var;
 
 class FormulesDansLaNotation : public test::TestOperateursReels {
 protected:
-    FormulesDansLaNotation() : avant_(ChangerLectureExpressions(true)) {}
-    ~FormulesDansLaNotation() override { ChangerLectureExpressions(avant_); }
+    FormulesDansLaNotation() : formules_(lectureExpressions, true) {}
 
     // Written as a file, then read back from the file's bytes.
     static Alo* EcritEtRelu(Alo* valeur) {
@@ -32,7 +32,7 @@ protected:
     }
 
 private:
-    bool avant_;
+    Temporaire<bool> formules_;
 };
 
 TEST_F(FormulesDansLaNotation, LectureDesChevrons) {
@@ -44,7 +44,7 @@ TEST_F(FormulesDansLaNotation, LectureDesChevrons) {
     EXPECT_EQ(Quatrieme(valeurs),
               Noeud("et", {Noeud("egal", {Var("x"), Entier(1)}), Noeud("egal", {Var("y"), Entier(2)})}));
     EXPECT_THROW(LireTexte("<<2" + test::Cp("€") + ">>"), erreur_gene);
-    ChangerLectureExpressions(false);
+    lectureExpressions = false;
     EXPECT_EQ(Texte(LireTexte("<<x^2>>")), "(DefExpression x^2)");
 }
 
