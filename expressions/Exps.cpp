@@ -15,6 +15,7 @@
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
 #include "expressions/OrdreExp.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
 
@@ -87,6 +88,7 @@ void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 Alo* ExpNonEnt::Instancier(Alo* liaisons) {
+    const NiveauDeParcours niveau;
     if (EstAtomeVariable(this)) {
         const std::string cle = EnMinuscules(TexteAtome(FArguments));
         for (Alo* l = liaisons; EstListe(l); l = Reste(l)) {
@@ -158,6 +160,7 @@ namespace {
 // brackets are not put back.
 template <class Transformer>
 Alo* Reconstruire(Alo* e, Transformer transformer, bool normaliser = true) {
+    const NiveauDeParcours niveau;
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
     ConstructeurListe arguments;

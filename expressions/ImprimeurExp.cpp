@@ -11,6 +11,7 @@
 #include "expressions/Juxtaposition.h"
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -30,6 +31,7 @@ public:
     explicit Imprimeur(bool groupe) : groupe_(groupe) {}
 
     std::string Imprimer(Alo* x, const Alo* chemin) {
+        const NiveauDeParcours niveau;
         std::string texte = ImprimerSansCurseur(x, chemin);
         if (chemin == nullptr || Reste(chemin) != nullptr) return texte;
         Alo* sorte = Premier(chemin);
@@ -183,6 +185,7 @@ std::string ChiffresDe(Alo* e) {
 }
 
 std::string Liste(Alo* e) {
+    const NiveauDeParcours niveau;
     if (EstEntier(e) && ValeurEntiere(e) >= 0) return std::to_string(ValeurEntiere(e));
     if (EstEntier(e)) {
         std::string t = "(- ";
