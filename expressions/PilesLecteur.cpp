@@ -261,6 +261,7 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
     Alo* noeud = CreerExp(op, infos, arguments.Resultat());
     Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
                       porteur >= 0};
+    // The reader's cap: no tree deeper than the walks over trees accept.
     if (resultat.profondeur > kProfondeurLectureMaximale) ErreurExpressionTropProfonde();
     if (porteur < 0) return resultat;
     if (op == op::nat) curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
