@@ -1,8 +1,9 @@
-// Structures far deeper than the readers build: lists nested 200,000 deep,
-// lists and objects nested alternately, a chain of 200,000 square roots.
-// Every operation that walks them answers, or refuses with a clear error;
-// none runs out of call stack (the recursion they replaced did, under the
-// sanitizers and in Release alike).
+// Structures far deeper than the readers build: lists nested a million deep,
+// lists and objects nested alternately 200,000 deep, a chain of 200,000
+// square roots. Every operation that walks them answers, or refuses with a
+// clear error; none runs out of call stack (the recursion they replaced did,
+// under the sanitizers and in Release alike: the small frames of a Release
+// build need the million levels).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,13 +26,14 @@
 namespace quorvin {
 namespace {
 
+constexpr int kProfondeurListes = 1'000'000;
 constexpr int kProfondeur = 200'000;
 const std::string kTropProfonde = "expression trop profonde (plus de 1000 niveaux)";
 
-// (((… feuille …))), kProfondeur lists deep.
+// (((… feuille …))), kProfondeurListes lists deep.
 liste* Imbriquee(Alo* feuille) {
     Alo* x = feuille;
-    for (int i = 0; i < kProfondeur; ++i) x = Liste1(x);
+    for (int i = 0; i < kProfondeurListes; ++i) x = Liste1(x);
     return static_cast<liste*>(x);
 }
 
