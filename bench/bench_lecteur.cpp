@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EcritureNotation.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
@@ -141,6 +142,22 @@ void Impression(benchmark::State& etat, bool grandes, bool echange) {
                                                    benchmark::Counter::kIsRate);
 }
 
+// Writing the formulas in a notation file's text: each is printed with the
+// interchange texts, read back and compared with the formula written.
+void EcritureEnNotation(benchmark::State& etat, bool grandes) {
+    Preparer();
+    ConstructeurListe formules;
+    int64_t noeuds = 0;
+    for (const std::string& f : Corpus(grandes)) {
+        Alo* e = LireExp(f, false);
+        noeuds += Noeuds(e);
+        formules.Ajouter(e);
+    }
+    for (auto _ : etat) benchmark::DoNotOptimize(TexteFichierNotation(nullptr, formules.Resultat()));
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
 BENCHMARK_CAPTURE(Lecture, scolaires, false, false);
 BENCHMARK_CAPTURE(Lecture, scolaires_neuves, false, true);
 BENCHMARK_CAPTURE(Lecture, grandes, true, false);
@@ -148,5 +165,7 @@ BENCHMARK_CAPTURE(Lecture, grandes_neuves, true, true);
 BENCHMARK_CAPTURE(Impression, scolaires, false, false);
 BENCHMARK_CAPTURE(Impression, scolaires_echange, false, true);
 BENCHMARK_CAPTURE(Impression, grandes, true, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, scolaires, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, grandes, true);
 
 }  // namespace
