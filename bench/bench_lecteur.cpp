@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "bench/MoteurBench.h"
+#include "core/EcritureNotation.h"
+#include "core/EntreesSorties.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
@@ -142,6 +144,21 @@ void Relecture(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * kLectures);
 }
 BENCHMARK(Relecture)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Writing the formulas in a notation file's text: each is printed with the
+// interchange texts, read back and compared with the formula written.
+void EcritureEnNotation(benchmark::State& etat, bool grandes) {
+    MoteurPret();
+    ConstructeurListe formules;
+    int64_t noeuds = 0;
+    for (const std::string& f : Corpus(grandes)) {
+        Alo* e = LireExp(f, false);
+        noeuds += Noeuds(e);
+        formules.Ajouter(e);
+    }
+    for (auto _ : etat) benchmark::DoNotOptimize(TexteFichierNotation(nullptr, formules.Resultat()));
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
 
 BENCHMARK_CAPTURE(Lecture, scolaires, false, false);
 BENCHMARK_CAPTURE(Lecture, scolaires_neuves, false, true);
@@ -150,5 +167,7 @@ BENCHMARK_CAPTURE(Lecture, grandes_neuves, true, true);
 BENCHMARK_CAPTURE(Impression, scolaires, false, false);
 BENCHMARK_CAPTURE(Impression, scolaires_echange, false, true);
 BENCHMARK_CAPTURE(Impression, grandes, true, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, scolaires, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, grandes, true);
 
 }  // namespace

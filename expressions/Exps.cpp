@@ -18,6 +18,7 @@
 #include "expressions/Operateurs.h"
 #include "expressions/OrdreExp.h"
 #include "expressions/ServicesAlgebre.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
 
@@ -90,6 +91,7 @@ void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 Alo* ExpNonEnt::Instancier(Alo* liaisons) {
+    const NiveauDeParcours niveau;
     if (EstAtomeVariable(this)) {
         const std::string cle = EnMinuscules(TexteAtome(FArguments));
         for (Alo* l = liaisons; EstListe(l); l = Reste(l)) {
@@ -160,6 +162,7 @@ namespace {
 // brackets are not put back.
 template <class Transformer>
 Alo* Reconstruire(Alo* e, Transformer transformer, bool normaliser = true) {
+    const NiveauDeParcours niveau;
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
     ConstructeurListe arguments;

@@ -3,7 +3,9 @@
 //
 // - grouped: every argument of a block (fraction, root, power …) between
 //   "[" "]" and the whole block between "{" "}", so the tree is rebuilt
-//   exactly; used for storage and edit buffers;
+//   exactly (an n-ary block of one argument, a worksheet structure, writes
+//   its infix text before it: "{_donne_[x]}"); used for storage and edit
+//   buffers;
 // - display: braces only where the priorities need grouping, for lists and
 //   messages;
 // - prefix list: "(" keyword operands ")", read back by LireFormeListe.

@@ -201,6 +201,12 @@ private:
             Decimal(longueur);
         } else if (Alo* valeur = arite == 0 ? get_prop(op, sym::valeur) : nullptr) {
             Operande(valeur);
+        } else if (arite == kAriteN && etat_ != Etat::argument && EstBloc(op)) {
+            // The text of an n-ary block where an operand is expected starts
+            // the block: its first argument follows (the printer marks a
+            // block of one argument so).
+            piles_.EmpilerOperateur(op);
+            etat_ = Etat::debut;
         } else {
             // Any other operator; an arity-0 one without a value stands on
             // the stack until its reduction refuses it.

@@ -7,6 +7,7 @@
 #include "core/Nombres.h"
 #include "expressions/Exps.h"
 #include "expressions/ServicesAlgebre.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -39,6 +40,7 @@ std::optional<int32_t> Degre(Alo* x) {
 }  // namespace
 
 bool InfExpressions(const Alo* ca, const Alo* cb) {
+    const NiveauDeParcours niveau;
     Alo* a = const_cast<Alo*>(ca);
     Alo* b = const_cast<Alo*>(cb);
     const int32_t ea = a->ValNumInteger();

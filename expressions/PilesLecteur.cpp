@@ -272,8 +272,8 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
     } else if (porteur >= 0) {
         curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
     }
-    if (resultat.profondeur > kProfondeurLectureMaximale)
-        LeverErreur("expression trop profonde (plus de " + std::to_string(kProfondeurLectureMaximale) + " niveaux)");
+    // The reader's cap: no tree deeper than the walks over trees accept.
+    if (resultat.profondeur > kProfondeurLectureMaximale) ErreurExpressionTropProfonde();
     return resultat;
 }
 

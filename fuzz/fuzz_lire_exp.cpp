@@ -1,8 +1,8 @@
 // Any bytes, read as a formula (ordinary and interchange texts, with its
 // cursor) and as a prefix list form, give an expression or the reader's
 // error, erreur_gene. What is read prints in a form that reads back as the
-// same node: the grouped form in both texts, the text with its cursor, the
-// list form.
+// same node (an equal one for the worksheet nodes, never shared): the grouped
+// form in both texts, the text with its cursor, the list form.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "core/Base.h"
 #include "core/Memoire.h"
 #include "core/Temporaire.h"
+#include "expressions/FormulesNotation.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "fuzz/MoteurFuzz.h"
@@ -37,7 +38,7 @@ void FormeGroupee(std::string_view octets, bool echange) {
     Temporaire mode(impressionEchange, echange);
     std::string texte = ExpToStrGroupe(e);
     if (echange) texte = texte.substr(2, texte.size() - 4);
-    if (Relire(texte, echange) != e) Echouer("relu autrement", texte);
+    if (!MemeFormule(Relire(texte, echange), e)) Echouer("relu autrement", texte);
 }
 
 // The text printed with the cursor reads back as the same node with a

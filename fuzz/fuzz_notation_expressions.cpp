@@ -1,8 +1,9 @@
 // Any bytes, read as a notation string and as a file with the expression
 // switch on (formulas between "<<" and ">>"), give a value or a clear error.
 // A value read is written; what is written reads back, every formula in it
-// as the same node (or, for the worksheet nodes that are never shared, as a
-// node that prints the same), and writes again as the same bytes.
+// as the same formula (MemeFormule: the same node, or for the worksheet
+// nodes that are never shared, an equal one), and writes again as the same
+// bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@
 #include "core/Objets.h"
 #include "core/Temporaire.h"
 #include "core/atomes.h"
-#include "expressions/ImprimeurExp.h"
+#include "expressions/FormulesNotation.h"
 #include "fuzz/MoteurFuzz.h"
 
 namespace {
@@ -52,8 +53,7 @@ void AllerRetour(const Alo* valeur) {
     const std::vector<Alo*> apres = FormulesEcrites(relue);
     if (avant.size() != apres.size()) Echouer("formules perdues", ecrit);
     for (std::size_t i = 0; i < avant.size(); ++i)
-        if (avant[i] != apres[i] && ExpToStrGroupe(avant[i]) != ExpToStrGroupe(apres[i]))
-            Echouer("formule relue autrement", ecrit);
+        if (!MemeFormule(apres[i], avant[i])) Echouer("formule relue autrement", ecrit);
     const std::string reecrit = Ecrire(relue, "la valeur relue ne s'ecrit pas");
     if (Ecrire(Relire(reecrit), "la valeur relue deux fois ne s'ecrit pas") != reecrit) Echouer(ecrit, reecrit);
 }
