@@ -9,11 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Alos.h"
-#include "core/Noyau.h"
+#include "bench/MoteurBench.h"
 #include "core/SymbolesPredefinis.h"
-#include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
 #include "rules/XSIM.h"
 
 namespace {
@@ -59,37 +56,25 @@ std::string ProjetGenere() {
     return d + "/genere.psi";
 }
 
-void Preparer() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
-        InitialiserZUD();
-        return true;
-    }();
-    (void)pret;
-}
-
 void Charger(benchmark::State& etat, const std::string& projet) {
     for (auto _ : etat)
         if (!ChargerProjet(projet).Reussi()) etat.SkipWithError("the project did not load");
 }
 
 void ProjetInstallation(benchmark::State& etat) {
-    Preparer();
+    MoteurPret();
     Charger(etat, QV_DONNEES_SOURCE "/algebre/calculs_user.psi");
 }
 BENCHMARK(ProjetInstallation)->Unit(benchmark::kMillisecond);
 
 void Projet2000Objets1000Formules(benchmark::State& etat) {
-    Preparer();
+    MoteurPret();
     Charger(etat, ProjetGenere());
 }
 BENCHMARK(Projet2000Objets1000Formules)->Unit(benchmark::kMillisecond);
 
 void EnregistrerLaBaseGeneree(benchmark::State& etat) {
-    Preparer();
+    MoteurPret();
     if (!ChargerProjet(ProjetGenere()).Reussi()) etat.SkipWithError("the project did not load");
     for (auto _ : etat)
         if (!EnregistrerHierarchie(sym::superClasse, Dossier() + "/sortie.zud")) etat.SkipWithError("not written");

@@ -38,9 +38,17 @@ const std::vector<symbole*>& TableOperateurs();
 // knowledge load that is undone (the descriptions are the loader's to put
 // back).
 void OublierOperateursApres(std::size_t nombre);
+// Changes whenever an operator is defined or forgotten or a description
+// changes: what is derived from the descriptions (the summaries below, the
+// lexical tables) is rebuilt when it differs from the version it was built
+// from.
+uint64_t VersionOperateurs();
+// Marks the description of `operateur` as one whose changes advance the
+// version.
+void SuivreDescription(Alo* operateur);
 
 // What the node constructor and the printer read of an operator, kept once
-// per operator (rebuilt after each definition).
+// per operator (rebuilt when the version of the operators changes).
 struct ResumeOperateur {
     int32_t arite = kAriteN;
     int32_t priorite = 0;

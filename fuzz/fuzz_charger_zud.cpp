@@ -21,14 +21,13 @@
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
 #include "expressions/Operateurs.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 #include "rules/Chargement.h"
 #include "rules/EtatBase.h"
 #include "rules/FenetreZUD.h"
 #include "rules/FichiersProjet.h"
 #include "rules/Projet.h"
 #include "rules/Transaction.h"
-#include "rules/XSIM.h"
 
 namespace {
 
@@ -52,9 +51,8 @@ void Ecrire(const std::string& chemin, std::string_view octets) {
 
 void Preparer() {
     static const bool pret = [] {
-        PreparerExpressions();
+        MoteurPret();
         InstallerFenetreZUD(&lignes);
-        InitialiserZUD();
         char modele[] = "/tmp/fuzz-zud-XXXXXX";
         const std::string racine = mkdtemp(modele);
         projet = racine + "/projet";

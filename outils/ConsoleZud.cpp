@@ -10,12 +10,10 @@
 #include "core/Cp1252.h"
 #include "core/EcritureNotation.h"
 #include "core/Listes.h"
-#include "core/Noyau.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
-#include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
+#include "engine/PreparationMoteur.h"
 #include "rules/FenetreZUD.h"
 #include "rules/XSIM.h"
 
@@ -104,6 +102,23 @@ private:
     FenetreZUD* precedente_;
 };
 
+// The engine's set-up of a run without windows, every step but the
+// installation's knowledge project: the project given replaces it, and an
+// author checking a broken installation project needs its messages, not the
+// fatal stop of a broken installation.
+bool PreparerMoteurConsole(const std::string& repertoireAlgebre, std::FILE* erreurs) {
+    InstallerServicesSansFenetre();
+    try {
+        for (EtapeMoteur etape : EtapesMoteur())
+            if (etape != EtapeMoteur::connaissances) ExecuterEtape(etape, repertoireAlgebre);
+        VerifierServicesMoteur();
+    } catch (const erreur_gene& e) {
+        FenetreTerminal::Imprimer(erreurs, "quorvin-zud: " + e.Message() + "\n");
+        return false;
+    }
+    return true;
+}
+
 bool ListerClasse(std::string_view nom, std::FILE* sortie, std::FILE* erreurs) {
     symbole* classe = Symbole(nom);
     if (get_prop(classe, sym::nom) != classe) {
@@ -141,15 +156,8 @@ int ExecuterConsoleZud(int argc, char** argv, std::FILE* sortie, std::FILE* erre
         return kCodeLigneDeCommande;
     }
     FenetreTerminal fenetre(sortie);
-    InitialiserNoyau();
-    try {
-        InitialiserExpressions();
-        ChargerOperateurs((options.racine.empty() ? RepertoireDuProgramme() : options.racine) + "/algebre/operateurs.zud");
-    } catch (const erreur_gene& e) {
-        FenetreTerminal::Imprimer(erreurs, "quorvin-zud: " + e.Message() + "\n");
+    if (!PreparerMoteurConsole((options.racine.empty() ? RepertoireDuProgramme() : options.racine) + "/algebre", erreurs))
         return kCodeProbleme;
-    }
-    InitialiserZUD();
     bool reussi = ChargerProjet(options.projet).Reussi();
     if (!reussi) return kCodeProbleme;
     for (const std::string& classe : options.classes) reussi = ListerClasse(classe, sortie, erreurs) && reussi;

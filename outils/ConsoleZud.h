@@ -2,8 +2,9 @@
 //
 //   quorvin-zud [--root DIR] PROJECT.psi [--classe C]... [--enregistrer OBJ FILE]...
 //
-// Loads the operator file of the installation (DIR, by default the
-// directory of the program's file) and the project, printing the lines the
+// Sets the engine up with the operator file of the installation (DIR, by
+// default the directory of the program's file), then loads the project as
+// the user's choice in place of the installation's own, printing the lines the
 // reasoning window would show; then lists the instances of each class C with
 // their properties in the notation, and saves the hierarchy of each OBJ in
 // FILE. Exit status: 0 when everything was done, 1 when the load counted a

@@ -6,13 +6,13 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "rules/CompilationExpressions.h"
 #include "rules/EtatBase.h"
 #include "rules/FenetreZUD.h"
 #include "rules/FichiersProjet.h"
 #include "rules/Instructions.h"
-#include "rules/LectureFormules.h"
 #include "rules/Macros.h"
 #include "rules/Passes.h"
 #include "rules/Transaction.h"
@@ -116,8 +116,8 @@ void ProtegerPreferences() {
 
 void ChargerEnsemble(ContexteChargement& chargement, std::string_view repertoire,
                      const std::vector<std::string>& fichiers, Alo* suffixe, const std::vector<std::string>& motifs) {
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-    LectureFormulesTemporaire formulesEnTexte(false);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+    Temporaire formulesEnTexte(lectureExpressions, false);
     ObjetsDeLEnsemble ensemble;
     for (const std::string& nom : FichiersDeLEnsemble(chargement, repertoire, fichiers, motifs))
         LireFichierDeLEnsemble(chargement, repertoire, nom, ensemble);

@@ -7,10 +7,10 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/TexteUtil.h"
 #include "core/atomes.h"
 #include "rules/FenetreZUD.h"
-#include "rules/LectureFormules.h"
 
 namespace quorvin {
 
@@ -73,7 +73,7 @@ void EvaluerLigne(std::string_view texte) {
         EcrireZUD("");
         return;
     }
-    LectureFormulesTemporaire formules(true);
+    Temporaire formules(lectureExpressions, true);
     try {
         Evaluer(LireTexte(commande));
     } catch (const erreur_gene&) {

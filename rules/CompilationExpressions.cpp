@@ -9,6 +9,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
 #include "expressions/LecteurExp.h"
@@ -49,7 +50,7 @@ public:
         : chargement_(chargement), placeholder_(CreerVariable("?")) {}
 
     int32_t Executer(std::vector<Alo*> racines) {
-        ModeEchangeTemporaire echange(true);
+        Temporaire echange(modeEchange, true);
         RemplacerDansLesValeurs(std::move(racines),
                                 [this](Alo* x) { return EstDefinition(x) ? Lire(x) : nullptr; });
         return lues_;

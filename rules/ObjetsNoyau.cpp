@@ -5,6 +5,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "rules/EtatBase.h"
 #include "rules/Hierarchies.h"
 #include "rules/Transaction.h"
@@ -74,7 +75,7 @@ void Oublier(Alo* o) {
 std::span<const std::string_view> NomsProprietesNoyau() { return kProprietesNoyau; }
 
 void ConstruireNoyau() {
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     for (Alo* o : ObjetsDeLaHierarchie(sym::superClasse)) Oublier(o);
     EtatBase& base = Base();
     base.proprietesDeclarees.clear();

@@ -8,6 +8,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "rules/Chargement.h"
 #include "rules/EtatBase.h"
@@ -76,7 +77,7 @@ void LireInstructions(ContexteChargement& chargement, const liste* valeurs) {
 
 BilanChargement ChargerProjet(std::string_view chemin, Origine origine) {
     ContexteChargement chargement(origine);
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     const std::string nom = NomDuProjet(chemin);
     {
         Transaction transaction;

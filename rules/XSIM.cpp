@@ -4,6 +4,7 @@
 
 #include "core/Alos.h"
 #include "core/FonctionsNombres.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "rules/CommandeZUD.h"
 #include "rules/EtatBase.h"
@@ -29,7 +30,7 @@ void EnregistrerFonctions(std::span<const FonctionDocumentee> fonctions) {
 }  // namespace
 
 void InitialiserZUD() {
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     InternerSymbolesRegles();
     ConstruireInstructions();
     Base() = EtatBase{};

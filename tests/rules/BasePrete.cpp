@@ -9,6 +9,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
@@ -22,21 +23,11 @@ namespace quorvin::test {
 
 namespace fs = std::filesystem;
 
-void BasePrete() {
-    static const bool pret = [] {
-        NoyauPret();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
-        InitialiserZUD();
-        return true;
-    }();
-    (void)pret;
-}
+void BasePrete() { MoteurPret(QV_DONNEES_SOURCE "/algebre"); }
 
 namespace {
 
-NiveauxCreation Preparer() {
+void Preparer() {
     BasePrete();
     {
         Transaction sansRetour;
@@ -45,12 +36,16 @@ NiveauxCreation Preparer() {
         ConstruireNoyau();
         sansRetour.Valider();
     }
-    return kNiveauxComptes;
 }
 
 }  // namespace
 
-TestBase::TestBase() : niveaux_(Preparer()) { fenetre.lignes.clear(); }
+TestBase::TestBase() : niveaux_((Preparer(), niveauxCreation), kNiveauxComptes) {
+    // The engine's set-up may have loaded the installation's project now.
+    fenetre.lignes.clear();
+    fenetre.projetsConnus = 0;
+    fenetre.projetsCharges = 0;
+}
 
 DossierTemporaire::DossierTemporaire() {
     static std::mt19937_64 hasard{std::random_device{}()};

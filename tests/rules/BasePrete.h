@@ -1,7 +1,7 @@
-// What the tests of the knowledge base share: the engine set up once (the
-// core, the expression layer with the installation's operator file, the
-// rule system), a fresh kernel for each test with the reasoning window's
-// lines kept, and scratch directories for projects and files.
+// What the tests of the knowledge base share: the engine set up once with
+// the installation's algebra directory (tests/support/NoyauPret.h), a fresh
+// kernel for each test with the reasoning window's lines kept, and scratch
+// directories for projects and files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Alos.h"
+#include "core/Temporaire.h"
 #include "rules/FenetreZUD.h"
 
 namespace quorvin::test {
@@ -67,7 +68,7 @@ protected:
     DossierTemporaire dossier;
 
 private:
-    NiveauxCreationTemporaires niveaux_;
+    Temporaire<NiveauxCreation> niveaux_;
 };
 
 // The text of every object reachable from `superClasse`, of every declared

@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CasLigne{"Decimal", "1.5", {}}, CasLigne{"Expression", "<<x+1>>", {}},
                     CasLigne{"Fonction", " (+ 1 2 3) ", {"(+ 1 2 3) = 6"}},
                     CasLigne{"FonctionDeLaBase", "(NumeroCompagnon)", {"(NumeroCompagnon) = 1"}},
-                    CasLigne{"ArgumentsNonEvalues", "(* 2 (+ 1 1))", {"(* 2 (+ 1 1)) = <<erreur>>"}},
+                    // The arguments are not evaluated: * refuses a list, and the error
+                    // is not shown.
+                    CasLigne{"ArgumentsNonEvalues", "(* 2 (+ 1 1))", {}},
                     CasLigne{"Diagnostic", "(diag 1)", {}},
                     CasLigne{"Methode", "(simplifier 3)",
                              {"(simplifier 3) : simplifier est une méthode ; l'interpréteur des règles, qui les "

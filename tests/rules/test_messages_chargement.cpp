@@ -9,7 +9,9 @@
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Objets.h"
+#include "core/ServicesProgramme.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Operateurs.h"
 #include "rules/EtatBase.h"
@@ -268,8 +270,6 @@ class ChargementAuDemarrage : public test::TestBase {
 protected:
     struct Arret {};
 
-    ChargementAuDemarrage() : arretPrecedent_(InstallerArretProgramme([] { throw Arret{}; })) {}
-    ~ChargementAuDemarrage() override { InstallerArretProgramme(arretPrecedent_); }
 
     // The messages shown before the stop.
     std::vector<std::string> Arreter(std::string_view projet, std::string_view fichier) {
@@ -283,7 +283,7 @@ protected:
     }
 
 private:
-    ArretProgramme arretPrecedent_;
+    Temporaire<Service<void()>> arret_{servicesProgramme.arret, static_cast<void (*)()>([] { throw Arret{}; })};
 };
 
 TEST_F(ChargementAuDemarrage, UneErreurDeVerificationArreteLeProgrammeAvecSonMessage) {
