@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,12 @@ TEST_F(Programme, LesCommandesDeDeveloppeurOuvrentLaFenetreDeRaisonnement) {
     EXPECT_EQ(DepuisQString(commande->text()), "Fen\xEAtre de raisonnement (ZUD)");
     commande->trigger();
     EXPECT_TRUE(fenetres->ZUD().isVisible());
+    // The list window's language texts leave the reasoning window's menus as
+    // they are.
+    const QList<QAction*> menus = fenetres->ZUD().menuBar()->actions();
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(DepuisQString(menus.front()->text()), "&Fichier");
+    for (const QAction* menu : menus) EXPECT_FALSE(menu->text().startsWith(u'_')) << DepuisQString(menu->text());
     fenetres->ZUD().close();
 }
 
