@@ -38,8 +38,8 @@ namespace quorvin {
 
 class symbole;
 
-inline constexpr std::size_t kMonomesMaximum = 2000;
-inline constexpr std::size_t kTravailProduitMaximum = 200000;
+inline constexpr std::size_t kMonomesMaximum = 1000;
+inline constexpr std::size_t kTravailProduitMaximum = 20000;
 
 struct FacteurMonome {
     const symbole* variable;
