@@ -3,7 +3,7 @@
 #include "algebra/evaluation/DecompositionQ.h"
 #include "algebra/evaluation/EcrituresNombres.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"

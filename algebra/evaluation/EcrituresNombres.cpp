@@ -3,7 +3,7 @@
 #include <string>
 
 #include "algebra/evaluation/EvaluationReelle.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Exp0aires.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "expressions/ExpoMinMax.h"
 

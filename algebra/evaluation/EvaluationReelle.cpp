@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "algebra/evaluation/EvaluationEntiere.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "core/Cp1252.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"

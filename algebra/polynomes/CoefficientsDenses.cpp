@@ -5,7 +5,7 @@
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/evaluation/EvaluationReelle.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/Degres.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"

@@ -1,6 +1,6 @@
 #include "algebra/polynomes/FractionCanonique.h"
 
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/DivisionPolynomes.h"
 #include "algebra/polynomes/PolyVersExp.h"
 #include "core/Objets.h"

@@ -4,7 +4,7 @@
 #include "algebra/evaluation/DecompositionQ.h"
 #include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/evaluation/EcrituresNombres.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"

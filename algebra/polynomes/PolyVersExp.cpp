@@ -1,6 +1,6 @@
 #include "algebra/polynomes/PolyVersExp.h"
 
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "core/Nombres.h"
 

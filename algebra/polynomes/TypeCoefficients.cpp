@@ -1,7 +1,7 @@
 #include "algebra/polynomes/TypeCoefficients.h"
 
 #include "algebra/evaluation/EvaluationReelle.h"
-#include "algebra/evaluation/Noeuds.h"
+#include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
