@@ -7,7 +7,7 @@
 // as f + g√α (taken positive) when that is possible; sums and products
 // combine in the field Q(√α); a quotient is multiplied by the conjugate of
 // its divisor; powers go by squaring. Two different α make the result not
-// exact. Kept under `DecompQRac` as (a b α exact tient), a and b written as
+// exact, except in a product of two pure radicals: √8·√10 = 4√5. Kept under `DecompQRac` as (a b α exact tient), a and b written as
 // expressions (whole numbers or fractions), in the form where every
 // variable counts as 1; the public read answers a = b = 0 and α = -1 for a
 // node with a variable.

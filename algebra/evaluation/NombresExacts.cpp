@@ -168,8 +168,27 @@ Issue SommeQuadratiques(const Quadratique& x, const Quadratique& y, Quadratique&
     return Issue::exacte;
 }
 
+namespace {
+
+// b√α · d√β = b·d·g·√(α'β'), with g the gcd of α and β and α = gα', β = gβ':
+// α'β' is square-free since α and β are and α', β' are coprime.
+Issue ProduitRadicaux(const Quadratique& x, const Quadratique& y, Quadratique& r) {
+    const int64_t g = std::gcd(static_cast<int64_t>(x.alpha), static_cast<int64_t>(y.alpha));
+    const int64_t s = (x.alpha / g) * (y.alpha / g);
+    const auto bd = ProduitRationnels(x.b, y.b);
+    const auto b = bd ? ProduitRationnels(*bd, Rationnel{static_cast<int32_t>(g), 1}) : std::nullopt;
+    if (!b || !TientSur32Bits(s)) return Issue::deborde;
+    r = FaireQuadratique(Rationnel{}, *b, static_cast<int32_t>(s));
+    return Issue::exacte;
+}
+
+}  // namespace
+
 Issue ProduitQuadratiques(const Quadratique& x, const Quadratique& y, Quadratique& r) {
-    if (!x.EstRationnel() && !y.EstRationnel() && x.alpha != y.alpha) return Issue::nonExacte;
+    if (!x.EstRationnel() && !y.EstRationnel() && x.alpha != y.alpha) {
+        if (x.a.EstNul() && y.a.EstNul()) return ProduitRadicaux(x, y, r);
+        return Issue::nonExacte;
+    }
     const int32_t alpha = x.EstRationnel() ? y.alpha : x.alpha;
     // (a + b√α)(c + d√α) = (ac + bdα) + (ad + bc)√α
     const auto ac = ProduitRationnels(x.a, y.a);

@@ -50,7 +50,9 @@ Quadratique QuadratiqueRationnel(Rationnel r);
 Quadratique FaireQuadratique(Rationnel a, Rationnel b, int32_t alpha);
 
 // How a quadratic computation ended: an exact result, a result outside the
-// field of its operands (two different α), or an overflow or zero divisor.
+// field of its operands (two different α, except for the product of two
+// pure radicals b√α·d√β, which is one radical again), or an overflow or a
+// zero divisor.
 enum class Issue : uint8_t { exacte, nonExacte, deborde };
 
 Issue SommeQuadratiques(const Quadratique& x, const Quadratique& y, Quadratique& r);

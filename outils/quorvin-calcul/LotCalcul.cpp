@@ -17,6 +17,11 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// What the lines make is reclaimed after this many lines, so that a long
+// batch runs in bounded memory; the lines between share their nodes, as the
+// items of a list verified at once do.
+constexpr std::size_t kLignesEntrePurges = 256;
+
 std::vector<std::string> Decouper(const std::string& texte, char separateur) {
     std::vector<std::string> morceaux;
     std::size_t debut = 0;
@@ -73,7 +78,9 @@ void ExecuterLot(const ContexteCommande& contexte, const std::string& entree, st
     const auto debut = Horloge::now();
     std::map<std::string, std::vector<double>> durees;
     const std::vector<std::string> lignes = Lignes(entree);
-    for (const std::string& ligneUtf8 : lignes) {
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        if (i > 0 && i % kLignesEntrePurges == 0) LibererTout(kZrefDurable);
+        const std::string& ligneUtf8 = lignes[i];
         if (ligneUtf8.empty()) {
             sortie << '\n';
             continue;
@@ -84,9 +91,8 @@ void ExecuterLot(const ContexteCommande& contexte, const std::string& entree, st
         const std::chrono::duration<double, std::micro> duree = Horloge::now() - avant;
         durees[ligne.substr(0, ligne.find('\t'))].push_back(duree.count());
         sortie << Cp1252VersUtf8(resultat) << '\n';
-        // What the line made is reclaimed: a long batch runs in bounded memory.
-        LibererTout(kZrefDurable);
     }
+    LibererTout(kZrefDurable);
     sortie.flush();
     const std::chrono::duration<double, std::milli> total = Horloge::now() - debut;
     std::string bilan = std::to_string(lignes.size()) + " lignes en " + Decimales(total.count()) +

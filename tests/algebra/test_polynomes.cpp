@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasTexte{"quotient_sans_ecriture_decimale", "1/8", "1/8"},
                     CasTexte{"racine", "rac8", "2rac2"}, CasTexte{"conjugue", "1/(1+rac2)", "-1+rac2"},
                     CasTexte{"moitie_de_racine", "rac2/2", "rac2/2"},
-                    CasTexte{"deux_racines_sans_methodes", "rac2*rac3", "erreur"},
+                    CasTexte{"produit_de_radicaux", "rac2*rac3", "rac6"},
+                    CasTexte{"somme_de_radicaux_sans_methodes", "rac2+rac3", "erreur"},
                     CasTexte{"trop_grand", "2147483647", "erreur"}, CasTexte{"division_par_zero", "1/0", "erreur"},
                     CasTexte{"variable", "2x", "erreur"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
