@@ -1,5 +1,6 @@
 #include "algebra/evaluation/Arithmetique.h"
 
+#include "algebra/PuissanceParCarres.h"
 #include "algebra/evaluation/Premiers.h"
 
 namespace quorvin {
@@ -84,17 +85,13 @@ std::optional<int32_t> PuissanceNaturelle(int32_t b, int32_t n) {
     if (b == 1) return 1;
     if (b == -1) return n % 2 == 0 ? 1 : -1;
     int64_t resultat = 1;
-    int64_t base = b;
-    for (int32_t e = n; e > 0; e /= 2) {
-        if (e % 2 == 1) {
-            resultat *= base;
-            if (!TientSur32Bits(resultat)) return std::nullopt;
-        }
-        if (e > 1) {
-            base *= base;
-            if (!TientSur32Bits(base)) return std::nullopt;
-        }
-    }
+    const bool tient = PuissanceParCarres(static_cast<int64_t>(b), n, int64_t{1},
+                                          [](int64_t x, int64_t y, int64_t& r) {
+                                              r = x * y;
+                                              return TientSur32Bits(r);
+                                          },
+                                          resultat);
+    if (!tient) return std::nullopt;
     return static_cast<int32_t>(resultat);
 }
 

@@ -4,6 +4,7 @@
 
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "core/Nombres.h"
@@ -96,7 +97,7 @@ DecompositionQ Puissance(Alo* base, Alo* exposant) {
     return Connue(PuissanceRationnel(b.Valeur(), n));
 }
 
-DecompositionQ Calculer(Alo* n) {
+DecompositionQ CalculerSelonOperateur(Alo* n) {
     Alo* operateur = n->Operateur();
     if (operateur == op::chiffre) return Connue(Rationnel{ValeurEntiere(n->Arguments()), 1});
     if (operateur == op::var) return Connue(Rationnel{1, 1});
@@ -118,6 +119,12 @@ DecompositionQ Calculer(Alo* n) {
     return kNonExacte;
 }
 
+// (0, 0) in place of p and q unless both flags hold.
+DecompositionQ Calculer(Alo* n) {
+    const DecompositionQ d = CalculerSelonOperateur(n);
+    return d.Connue() ? d : DecompositionQ{0, 0, d.exact, d.tient};
+}
+
 Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
 
 DecompositionQ Lire(Alo* memo) {
@@ -132,14 +139,10 @@ DecompositionQ DecompQVariablesUnite(Alo* e) {
     if (EstEntier(e)) return Connue(Rationnel{ValeurEntiere(e), 1});
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return kNonExacte;
-    if (Alo* memo = get_prop(n, sym::DecompQ)) return Lire(memo);
-    GardeProfondeur garde;
-    if (garde.Depassee()) return kNonExacte;
-    const DecompositionQ d = Calculer(n);
-    const bool connue = d.Connue();
-    put_prop(n, Liste4(Entier(connue ? d.p : 0), Entier(connue ? d.q : 0), Drapeau(d.exact), Drapeau(d.tient)),
-             sym::DecompQ);
-    return connue ? d : DecompositionQ{0, 0, d.exact, d.tient};
+    return FormeGardee(n, sym::DecompQ, kNonExacte, Lire, Calculer, [](const DecompositionQ& d) {
+        const bool connue = d.Connue();
+        return Liste4(Entier(connue ? d.p : 0), Entier(connue ? d.q : 0), Drapeau(d.exact), Drapeau(d.tient));
+    });
 }
 
 DecompositionQ DecompQ(Alo* e) { return AUneVariable(e) ? kNonExacte : DecompQVariablesUnite(e); }

@@ -3,6 +3,7 @@
 #include "algebra/evaluation/DecompositionQ.h"
 #include "algebra/evaluation/EcrituresNombres.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -67,7 +68,7 @@ DecompositionQRac Racine(const DecompositionQRac& x) {
     return Selon(RacineQuadratique(x.valeur, r), r);
 }
 
-DecompositionQRac Calculer(Alo* n) {
+DecompositionQRac CalculerSelonOperateur(Alo* n) {
     Alo* operateur = n->Operateur();
     if (EstEnveloppe(operateur)) return DecompQRacVariablesUnite(Argument0(n));
     if (operateur == op::moins) {
@@ -83,6 +84,12 @@ DecompositionQRac Calculer(Alo* n) {
     const DecompositionQ q = DecompQVariablesUnite(n);
     if (!q.exact) return kNonExacte;
     return {QuadratiqueRationnel(q.Connue() ? q.Valeur() : Rationnel{}), true, q.tient};
+}
+
+// a = b = 0 and α = 1 unless both flags hold.
+DecompositionQRac Calculer(Alo* n) {
+    const DecompositionQRac d = CalculerSelonOperateur(n);
+    return d.Connue() ? d : DecompositionQRac{Quadratique{}, d.exact, d.tient};
 }
 
 Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
@@ -113,12 +120,7 @@ DecompositionQRac DecompQRacVariablesUnite(Alo* e) {
     if (EstEntier(e)) return {QuadratiqueRationnel(Rationnel{ValeurEntiere(e), 1}), true, true};
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return kNonExacte;
-    if (Alo* memo = get_prop(n, sym::DecompQRac)) return Lire(memo);
-    GardeProfondeur garde;
-    if (garde.Depassee()) return kNonExacte;
-    const DecompositionQRac d = Calculer(n);
-    put_prop(n, Memoriser(d), sym::DecompQRac);
-    return d.Connue() ? d : DecompositionQRac{Quadratique{}, d.exact, d.tient};
+    return FormeGardee(n, sym::DecompQRac, kNonExacte, Lire, Calculer, Memoriser);
 }
 
 DecompositionQRac DecompQRac(Alo* e) { return AUneVariable(e) ? kNonExacte : DecompQRacVariablesUnite(e); }

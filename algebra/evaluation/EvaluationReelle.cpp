@@ -1,7 +1,9 @@
 #include "algebra/evaluation/EvaluationReelle.h"
 
 #include <cmath>
+#include <limits>
 
+#include "algebra/PuissanceParCarres.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Cp1252.h"
@@ -94,11 +96,13 @@ long double PuissanceReelle(long double base, int32_t n) {
         e = -e;
     }
     long double resultat = 1;
-    for (; e > 0 && std::isfinite(resultat); e /= 2) {
-        if (e % 2 == 1) resultat *= base;
-        if (e > 1) base *= base;
-    }
-    return resultat;
+    const bool fini = PuissanceParCarres(base, e, 1.0L,
+                                         [](long double x, long double y, long double& r) {
+                                             r = x * y;
+                                             return std::isfinite(r);
+                                         },
+                                         resultat);
+    return fini ? resultat : std::numeric_limits<long double>::infinity();
 }
 
 long double EvNumReelle(Alo* e) {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numeric>
 
+#include "algebra/PuissanceParCarres.h"
 #include "algebra/evaluation/Arithmetique.h"
 
 namespace quorvin {
@@ -234,13 +235,12 @@ Issue PuissanceQuadratique(const Quadratique& x, int32_t n, Quadratique& r) {
         if (n == std::numeric_limits<int32_t>::min()) return Issue::deborde;
         n = -n;
     }
-    Quadratique resultat = QuadratiqueRationnel(Rationnel{1, 1});
-    for (int32_t e = n; e > 0; e /= 2) {
-        if (e % 2 == 1 && ProduitQuadratiques(resultat, base, resultat) != Issue::exacte) return Issue::deborde;
-        if (e > 1 && ProduitQuadratiques(base, base, base) != Issue::exacte) return Issue::deborde;
-    }
-    r = resultat;
-    return Issue::exacte;
+    const bool tient = PuissanceParCarres(base, n, QuadratiqueRationnel(Rationnel{1, 1}),
+                                          [](const Quadratique& a, const Quadratique& b, Quadratique& p) {
+                                              return ProduitQuadratiques(a, b, p) == Issue::exacte;
+                                          },
+                                          r);
+    return IssueDe(tient);
 }
 
 Issue RacineQuadratique(const Quadratique& x, Quadratique& r) {

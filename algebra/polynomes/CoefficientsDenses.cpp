@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "algebra/PuissanceParCarres.h"
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/evaluation/EvaluationReelle.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/Degres.h"
 #include "core/Nombres.h"
@@ -42,14 +44,15 @@ std::optional<Liste> Produit(const Liste& a, const Liste& b) {
 }
 
 std::optional<Liste> Puissance(const Liste& base, int32_t n) {
-    std::optional<Liste> resultat = Liste{1.0L};
-    std::optional<Liste> carre = base;
-    for (int32_t e = n; e > 0; e /= 2) {
-        if (e % 2 == 1) resultat = Produit(*resultat, *carre);
-        if (!resultat) return std::nullopt;
-        if (e > 1) carre = Produit(*carre, *carre);
-        if (!carre) return std::nullopt;
-    }
+    Liste resultat;
+    const bool tient = PuissanceParCarres(base, n, Liste{1.0L},
+                                          [](const Liste& a, const Liste& b, Liste& r) {
+                                              auto p = Produit(a, b);
+                                              if (p) r = std::move(*p);
+                                              return p.has_value();
+                                          },
+                                          resultat);
+    if (!tient) return std::nullopt;
     return resultat;
 }
 
@@ -106,6 +109,14 @@ std::optional<Liste> Calculer(Alo* n) {
     return std::nullopt;
 }
 
+std::optional<Liste> Lire(Alo* memo) {
+    if (memo == Echec()) return std::nullopt;
+    Liste l;
+    for (Alo* c = memo; EstListe(c); c = Reste(c))
+        l.push_back(EstEntier(Premier(c)) ? ValeurEntiere(Premier(c)) : ValeurDecimale(Premier(c)));
+    return l;
+}
+
 liste* EnListe(const Liste& l) {
     ConstructeurListe r;
     for (long double c : l) r.Ajouter(Decimal(c));
@@ -118,17 +129,9 @@ std::optional<std::vector<long double>> CoefficientsDe(Alo* e) {
     if (EstEntier(e)) return Liste{static_cast<long double>(ValeurEntiere(e))};
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    if (Alo* memo = get_prop(n, sym::coefficients)) {
-        if (memo == Echec()) return std::nullopt;
-        Liste l;
-        for (Alo* c = memo; EstListe(c); c = Reste(c)) l.push_back(EstEntier(Premier(c)) ? ValeurEntiere(Premier(c)) : ValeurDecimale(Premier(c)));
-        return l;
-    }
-    GardeProfondeur garde;
-    if (garde.Depassee()) return std::nullopt;
-    const auto l = Calculer(n);
-    put_prop(n, l ? EnListe(*l) : Echec(), sym::coefficients);
-    return l;
+    return FormeGardee(
+        n, sym::coefficients, std::optional<Liste>(), Lire, Calculer,
+        [](const std::optional<Liste>& l) -> Alo* { return l ? EnListe(*l) : Echec(); });
 }
 
 Alo* Coefficients(Alo* e) {

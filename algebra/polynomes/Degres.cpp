@@ -4,6 +4,7 @@
 
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -95,15 +96,14 @@ std::optional<DegresFormels> DegresFormelsDe(Alo* e) {
     if (EstEntier(e)) return DegresFormels{0, 0};
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    if (Alo* memo = get_prop(n, sym::DegreFormelFrac)) {
-        if (memo == Echec()) return std::nullopt;
-        return DegresFormels{ValeurEntiere(Premier(memo)), ValeurEntiere(Second(memo))};
-    }
-    GardeProfondeur garde;
-    if (garde.Depassee()) return std::nullopt;
-    const Degres d = Calculer(n);
-    put_prop(n, d ? Liste2(Entier(d->numerateur), Entier(d->denominateur)) : Echec(), sym::DegreFormelFrac);
-    return d;
+    return FormeGardee(
+        n, sym::DegreFormelFrac, Degres(),
+        [](Alo* memo) -> Degres {
+            if (memo == Echec()) return std::nullopt;
+            return DegresFormels{ValeurEntiere(Premier(memo)), ValeurEntiere(Second(memo))};
+        },
+        Calculer,
+        [](const Degres& d) -> Alo* { return d ? Liste2(Entier(d->numerateur), Entier(d->denominateur)) : Echec(); });
 }
 
 Alo* DegreFormelFrac(Alo* e) {

@@ -5,6 +5,7 @@
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/evaluation/EvaluationReelle.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "algebra/polynomes/NombreCanonique.h"
@@ -141,12 +142,10 @@ std::optional<Fraction<C>> FractionGardee(Alo* e, symbole* cle) {
         return FractionDePolynome(PolynomeConstant(*Constante(e, C{})));
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    if (Alo* memo = get_prop(n, cle)) return LireFraction<C>(memo);
-    GardeProfondeur garde;
-    if (garde.Depassee()) return std::nullopt;
-    const auto f = Terminer(CalculerFraction<C>(n));
-    put_prop(n, f ? ListeDeFraction(*f) : Echec(), cle);
-    return f;
+    return FormeGardee(
+        n, cle, std::optional<Fraction<C>>(), LireFraction<C>,
+        [](Alo* x) { return Terminer(CalculerFraction<C>(x)); },
+        [](const std::optional<Fraction<C>>& f) -> Alo* { return f ? ListeDeFraction(*f) : Echec(); });
 }
 
 std::optional<Polynome<long double>> CalculerPolynome(Alo* n) {
@@ -257,13 +256,10 @@ std::optional<Polynome<long double>> PolynomeApproxDe(Alo* e) {
     if (n == nullptr) return std::nullopt;
     // The zero polynomial is the empty list, which a property cannot tell
     // from an absent one: it is computed again, from its arguments' forms.
-    if (Alo* memo = get_prop(n, sym::MultiPolyNormalApprox))
-        return memo == Echec() ? std::nullopt : PolynomeApproxDeListe(memo);
-    GardeProfondeur garde;
-    if (garde.Depassee()) return std::nullopt;
-    const auto p = CalculerPolynome(n);
-    put_prop(n, p ? ListeDePolynome(*p) : Echec(), sym::MultiPolyNormalApprox);
-    return p;
+    return FormeGardee(
+        n, sym::MultiPolyNormalApprox, std::optional<Polynome<long double>>(),
+        [](Alo* memo) { return memo == Echec() ? std::nullopt : PolynomeApproxDeListe(memo); }, CalculerPolynome,
+        [](const std::optional<Polynome<long double>>& p) -> Alo* { return p ? ListeDePolynome(*p) : Echec(); });
 }
 
 Alo* FractionNormaleApprox(Alo* e) { return ListeGardee(e, FractionApproxDe(e), sym::FractionNormaleApprox); }

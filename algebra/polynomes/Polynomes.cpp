@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "algebra/PuissanceParCarres.h"
 #include "algebra/evaluation/Arithmetique.h"
 #include "core/atomes.h"
 
@@ -158,14 +159,15 @@ std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n) {
         if (EstCoefficientNul(m.coefficient)) return Polynome<C>{};
         return Polynome<C>{std::move(m)};
     }
-    std::optional<Polynome<C>> resultat = PolynomeConstant(CoefficientUn(C{}));
-    std::optional<Polynome<C>> base = p;
-    for (int32_t e = n; e > 0; e /= 2) {
-        if (e % 2 == 1) resultat = ProduitPolynomes(*resultat, *base);
-        if (!resultat) return std::nullopt;
-        if (e > 1) base = ProduitPolynomes(*base, *base);
-        if (!base) return std::nullopt;
-    }
+    Polynome<C> resultat;
+    const bool tient = PuissanceParCarres(p, n, PolynomeConstant(CoefficientUn(C{})),
+                                          [](const Polynome<C>& a, const Polynome<C>& b, Polynome<C>& r) {
+                                              auto produit = ProduitPolynomes(a, b);
+                                              if (produit) r = std::move(*produit);
+                                              return produit.has_value();
+                                          },
+                                          resultat);
+    if (!tient) return std::nullopt;
     return resultat;
 }
 

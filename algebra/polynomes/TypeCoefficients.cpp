@@ -1,6 +1,7 @@
 #include "algebra/polynomes/TypeCoefficients.h"
 
 #include "algebra/evaluation/EvaluationReelle.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -39,12 +40,8 @@ Alo* TypeCoefficients(Alo* e) {
     if (EstEntier(e)) return e->TypeValeur();
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return Echec();
-    if (Alo* memo = get_prop(n, sym::TypeCoefficients)) return memo;
-    GardeProfondeur garde;
-    if (garde.Depassee()) return Echec();
-    Alo* type = Calculer(n);
-    put_prop(n, type, sym::TypeCoefficients);
-    return type;
+    const auto identite = [](Alo* type) { return type; };
+    return FormeGardee(n, sym::TypeCoefficients, Echec(), identite, Calculer, identite);
 }
 
 }  // namespace quorvin
