@@ -8,16 +8,17 @@ Usage: comparaison_sympy.py QUORVIN_CALCUL CORPUS
 The corpus (expressions_scolaires.py writes it) gives each expression in both
 writings. quorvin-calcul runs "normale" on every expression of a category in
 one batch (--lot -); its figure per expression is the processor time of the
-batch, less that of an empty batch (the set-up), divided by its lines:
+batch as the tool reports it (its set-up left out), divided by its lines:
 reading, the exact and the approximate normal fractions, the degrees, the
 coefficient type, the printed results and the reclaiming of each line's
 values; the best of three runs. SymPy's figure per expression is the
 processor time of parsing and cancel() (nsimplify() for the numbers with
 roots and decimals), in one run, as its cache would make a second one
-faster. The ratio is SymPy's time over quorvin-calcul's."""
+faster. The ratios are SymPy's times over quorvin-calcul's, for the means
+and for the medians."""
 
 import re
-import resource
+import statistics
 import subprocess
 import sys
 import time
@@ -26,37 +27,44 @@ from sympy import Rational, cancel, nsimplify, sqrt
 from sympy.parsing.sympy_parser import parse_expr
 
 
-def processeur_enfants():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
-
-
-def lot(calcul, expressions):
-    """The processor time of one batch run, and its output."""
-    texte = "".join(f"normale\t{e}\n" for e in expressions)
-    debut = processeur_enfants()
-    fin = subprocess.run([calcul, "--lot", "-"], input=texte.encode(), capture_output=True, check=True)
-    duree = processeur_enfants() - debut
-    trouve = re.search(r"(\d+) lignes en ([0-9.]+) ms", fin.stderr.decode())
-    if not trouve or int(trouve.group(1)) != len(expressions):
-        sys.exit(f"unexpected summary from {calcul}: {fin.stderr.decode()}")
-    return duree, fin.stdout.decode().splitlines()
-
-
 def quorvin(calcul, expressions):
-    mise_en_place = min(lot(calcul, [])[0] for _ in range(3))
-    duree = min(lot(calcul, expressions)[0] for _ in range(3))
-    sorties = lot(calcul, expressions)[1]
-    echecs = sum(1 for s in sorties if s.startswith("erreur") or s.startswith("FractionNormale: erreur"))
-    return (duree - mise_en_place) * 1e6 / len(expressions), echecs
+    """Processor time per expression as the tool counts it, its set-up left
+    out: the mean over the batch and the median of the lines, the best of
+    three runs; and the failures."""
+    texte = "".join(f"normale\t{e}\n" for e in expressions)
+    moyenne, mediane, echecs = None, None, 0
+    for _ in range(3):
+        fin = subprocess.run([calcul, "--lot", "-"], input=texte.encode(), capture_output=True, check=True)
+        bilan = fin.stderr.decode()
+        total = re.search(r"(\d+) lignes en [0-9.]+ ms \(processeur ([0-9.]+) ms\)", bilan)
+        ligne = re.search(r"normale ([0-9.]+) ", bilan)
+        if not total or not ligne or int(total.group(1)) != len(expressions):
+            sys.exit(f"unexpected summary from {calcul}: {bilan}")
+        m = float(total.group(2)) * 1000 / len(expressions)
+        moyenne = m if moyenne is None else min(moyenne, m)
+        mediane = float(ligne.group(1)) if mediane is None else min(mediane, float(ligne.group(1)))
+        sorties = fin.stdout.decode().splitlines()
+        echecs = sum(1 for s in sorties if s.startswith("erreur") or s.startswith("FractionNormale: erreur"))
+    return moyenne, mediane, echecs
 
 
 def sympy(formes, categorie):
+    """Processor time of each expression."""
     simplifier = nsimplify if categorie == "radicaux" else cancel
-    debut = time.process_time()
+    durees = []
     for forme in formes:
+        debut = time.process_time()
         simplifier(parse_expr(forme, local_dict={"Rational": Rational, "sqrt": sqrt}))
-    return (time.process_time() - debut) * 1e6 / len(formes)
+        durees.append((time.process_time() - debut) * 1e6)
+    return durees
+
+
+def imprimer(nom, expressions, calcul, durees):
+    """One row: quorvin-calcul's and SymPy's means and medians, their ratios."""
+    qm, qd, echecs = quorvin(calcul, expressions)
+    sm, sd = statistics.mean(durees), statistics.median(durees)
+    print(f"{nom:26}{len(expressions):>5}{qm:>10.1f}{qd:>10.1f}{sm:>10.1f}{sd:>10.1f}{sm / qm:>7.0f}{sd / qd:>7.0f}"
+          f"{echecs:>10}")
 
 
 def main():
@@ -65,22 +73,18 @@ def main():
     calcul, corpus = sys.argv[1], sys.argv[2]
     categories = {}
     with open(corpus, encoding="ascii") as fichier:
-        for ligne in fichier.read().splitlines():
-            categorie, saisie, forme = ligne.split("\t")
+        for texte in fichier.read().splitlines():
+            categorie, saisie, forme = texte.split("\t")
             categories.setdefault(categorie, []).append((saisie, forme))
-    print("Normal form per expression, reading included (microseconds of processor time)")
-    print(f"{'category':28}{'n':>6}{'quorvin-calcul':>16}{'SymPy':>12}{'ratio':>9}{'failures':>10}")
-    totaux = [0, 0.0, 0.0, 0]
+    print("Normal form per expression, reading included: microseconds of processor time, mean and median")
+    print(f"{'category':26}{'n':>5}{'quorvin-calcul':>20}{'SymPy':>20}{'ratio':>14}{'failures':>10}")
+    toutes, expressions = [], []
     for categorie, lignes in categories.items():
-        q, echecs = quorvin(calcul, [s for s, _ in lignes])
-        s = sympy([f for _, f in lignes], categorie)
-        print(f"{categorie:28}{len(lignes):>6}{q:>16.1f}{s:>12.1f}{s / q:>9.0f}{echecs:>10}")
-        totaux[0] += len(lignes)
-        totaux[1] += q * len(lignes)
-        totaux[2] += s * len(lignes)
-        totaux[3] += echecs
-    n, q, s, echecs = totaux
-    print(f"{'all':28}{n:>6}{q / n:>16.1f}{s / n:>12.1f}{s / q:>9.0f}{echecs:>10}")
+        durees = sympy([f for _, f in lignes], categorie)
+        imprimer(categorie, [s for s, _ in lignes], calcul, durees)
+        toutes += durees
+        expressions += [s for s, _ in lignes]
+    imprimer("all", expressions, calcul, toutes)
 
 
 if __name__ == "__main__":

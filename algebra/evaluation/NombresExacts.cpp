@@ -106,6 +106,11 @@ std::optional<Rationnel> FaireRationnel(int64_t p, int64_t q) {
 }
 
 std::optional<Rationnel> SommeRationnels(Rationnel x, Rationnel y) {
+    if (x.q == 1 && y.q == 1) {
+        const int64_t somme = static_cast<int64_t>(x.p) + y.p;
+        if (!TientSur32Bits(somme)) return std::nullopt;
+        return Rationnel{static_cast<int32_t>(somme), 1};
+    }
     if (x.q == y.q) return FaireRationnel(static_cast<int64_t>(x.p) + y.p, x.q);
     return FaireRationnel(static_cast<int64_t>(x.p) * y.q + static_cast<int64_t>(y.p) * x.q,
                           static_cast<int64_t>(x.q) * y.q);
@@ -116,6 +121,11 @@ std::optional<Rationnel> DifferenceRationnels(Rationnel x, Rationnel y) {
 }
 
 std::optional<Rationnel> ProduitRationnels(Rationnel x, Rationnel y) {
+    if (x.q == 1 && y.q == 1) {
+        const int64_t produit = static_cast<int64_t>(x.p) * y.p;
+        if (!TientSur32Bits(produit)) return std::nullopt;
+        return Rationnel{static_cast<int32_t>(produit), 1};
+    }
     // Crossed reductions first keep the products small.
     const int64_t g1 = std::gcd(static_cast<int64_t>(x.p), static_cast<int64_t>(y.q));
     const int64_t g2 = std::gcd(static_cast<int64_t>(y.p), static_cast<int64_t>(x.q));
@@ -160,6 +170,11 @@ Quadratique OpposeQuadratique(const Quadratique& x) {
 }
 
 Issue SommeQuadratiques(const Quadratique& x, const Quadratique& y, Quadratique& r) {
+    if (x.EstRationnel() && y.EstRationnel()) {
+        const auto somme = SommeRationnels(x.a, y.a);
+        if (somme) r = QuadratiqueRationnel(*somme);
+        return IssueDe(somme.has_value());
+    }
     if (!x.EstRationnel() && !y.EstRationnel() && x.alpha != y.alpha) return Issue::nonExacte;
     const int32_t alpha = x.EstRationnel() ? y.alpha : x.alpha;
     const auto a = SommeRationnels(x.a, y.a);
@@ -186,6 +201,11 @@ Issue ProduitRadicaux(const Quadratique& x, const Quadratique& y, Quadratique& r
 }  // namespace
 
 Issue ProduitQuadratiques(const Quadratique& x, const Quadratique& y, Quadratique& r) {
+    if (x.EstRationnel() && y.EstRationnel()) {
+        const auto produit = ProduitRationnels(x.a, y.a);
+        if (produit) r = QuadratiqueRationnel(*produit);
+        return IssueDe(produit.has_value());
+    }
     if (!x.EstRationnel() && !y.EstRationnel() && x.alpha != y.alpha) {
         if (x.a.EstNul() && y.a.EstNul()) return ProduitRadicaux(x, y, r);
         return Issue::nonExacte;

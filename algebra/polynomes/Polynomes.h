@@ -39,7 +39,7 @@ namespace quorvin {
 class symbole;
 
 inline constexpr std::size_t kMonomesMaximum = 1000;
-inline constexpr std::size_t kTravailProduitMaximum = 20000;
+inline constexpr std::size_t kTravailProduitMaximum = 4096;
 
 struct FacteurMonome {
     const symbole* variable;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -17,10 +18,18 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// The processor time of the process, in microseconds: the lines are timed
+// with it, so that a busy machine does not count other programs' time.
+double ProcesseurMicrosecondes() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 // What the lines make is reclaimed after this many lines, so that a long
 // batch runs in bounded memory; the lines between share their nodes, as the
 // items of a list verified at once do.
-constexpr std::size_t kLignesEntrePurges = 256;
+constexpr std::size_t kLignesEntrePurges = 1024;
 
 std::vector<std::string> Decouper(const std::string& texte, char separateur) {
     std::vector<std::string> morceaux;
@@ -76,6 +85,7 @@ std::string ExecuterLigne(const ContexteCommande& contexte, const std::string& l
 void ExecuterLot(const ContexteCommande& contexte, const std::string& entree, std::ostream& sortie,
                  std::ostream& erreurs) {
     const auto debut = Horloge::now();
+    const double processeur = ProcesseurMicrosecondes();
     std::map<std::string, std::vector<double>> durees;
     const std::vector<std::string> lignes = Lignes(entree);
     for (std::size_t i = 0; i < lignes.size(); ++i) {
@@ -86,17 +96,18 @@ void ExecuterLot(const ContexteCommande& contexte, const std::string& entree, st
             continue;
         }
         const std::string ligne = Utf8VersCp1252(ligneUtf8);
-        const auto avant = Horloge::now();
+        const double avant = ProcesseurMicrosecondes();
         const std::string resultat = ExecuterLigne(contexte, ligne);
-        const std::chrono::duration<double, std::micro> duree = Horloge::now() - avant;
-        durees[ligne.substr(0, ligne.find('\t'))].push_back(duree.count());
+        durees[ligne.substr(0, ligne.find('\t'))].push_back(ProcesseurMicrosecondes() - avant);
         sortie << Cp1252VersUtf8(resultat) << '\n';
     }
     LibererTout(kZrefDurable);
     sortie.flush();
     const std::chrono::duration<double, std::milli> total = Horloge::now() - debut;
-    std::string bilan = std::to_string(lignes.size()) + " lignes en " + Decimales(total.count()) +
-                        std::string(" ms ; médiane par commande :"_cp);
+    const double totalProcesseur = (ProcesseurMicrosecondes() - processeur) / 1000;
+    std::string bilan = std::to_string(lignes.size()) + " lignes en " + Decimales(total.count()) + " ms (processeur " +
+                        Decimales(totalProcesseur) +
+                        std::string(" ms) ; médiane du temps processeur par commande :"_cp);
     bool premiere = true;
     for (const auto& [nom, liste] : durees) {
         bilan += (premiere ? " " : ", ") + nom + " " + Decimales(Mediane(liste)) + std::string(" µs"_cp);

@@ -2,7 +2,8 @@
 // and arguments separated by tabs; one result line per input line, the
 // fields separated by tabs ("erreur: …" for a line that cannot run, and the
 // run goes on); then, on the error stream, the number of lines, the total
-// time and the median time of each command.
+// time (elapsed and processor) and the median processor time of each
+// command.
 #pragma once
 
 #include <iosfwd>

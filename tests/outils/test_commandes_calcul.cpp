@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "core/Cp1252.h"
+#include "core/Memoire.h"
+#include "expressions/Exps.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
 #include "outils/quorvin-calcul/LotCalcul.h"
 #include "tests/algebra/AlgebrePrete.h"
@@ -89,8 +91,29 @@ TEST_F(TableCommandesCalcul, UnLotContinueApresUneLigneFautive) {
               "FractionNormale: 0\tFractionNormaleApprox: 0\tDegreFormelFrac: 1 0\tTypeCoefficients: entier\n"
               "ValNumReelle: non_evaluable\tValNumInteger: indefini\tDecompQ: non_exacte\tDecompQRac: non_exacte\n");
     EXPECT_TRUE(erreurs.str().starts_with("5 lignes en ")) << erreurs.str();
-    EXPECT_NE(erreurs.str().find("médiane par commande : normale "), std::string::npos) << erreurs.str();
+    EXPECT_NE(erreurs.str().find("médiane du temps processeur par commande : normale "), std::string::npos)
+        << erreurs.str();
     EXPECT_NE(erreurs.str().find(" µs, valeur "), std::string::npos) << erreurs.str();
+}
+
+TEST_F(TableCommandesCalcul, UnLotRejoueGardeLaMemoireDeNiveau) {
+    const std::string lot =
+        "valeur\trac(3-2rac2)\nnormale\t(x^2-1)/(2x+2)\nnormale\t(x+y)^3\nvaleur\t2^2000000000\n"
+        "normale\t(x-1)^999999999\nnormale\t1,5x+1/3\nvaleur\t(\nnormale\trac8*x/(x+rac2)\n";
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    // The first runs intern the numbers and names met once for all.
+    for (int fois = 0; fois < 2; ++fois) ExecuterLot({}, lot, sortie, erreurs);
+    const Magasin& magasin = LeMagasin();
+    const int64_t listes = magasin.listes.EnService();
+    const int64_t decimaux = magasin.decimaux.EnService();
+    const int64_t proprietes = magasin.proprietes.EnService();
+    const int64_t noeuds = NombreNoeuds(ClasseExp::naire) + NombreNoeuds(ClasseExp::binaire);
+    for (int fois = 0; fois < 10; ++fois) ExecuterLot({}, lot, sortie, erreurs);
+    EXPECT_EQ(magasin.listes.EnService(), listes);
+    EXPECT_EQ(magasin.decimaux.EnService(), decimaux);
+    EXPECT_EQ(magasin.proprietes.EnService(), proprietes);
+    EXPECT_EQ(NombreNoeuds(ClasseExp::naire) + NombreNoeuds(ClasseExp::binaire), noeuds);
 }
 
 }  // namespace
