@@ -11,9 +11,11 @@
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "algebra/polynomes/NombreCanonique.h"
+#include "algebra/polynomes/OperationsListes.h"
 #include "algebra/polynomes/PolyVersExp.h"
 #include "algebra/polynomes/TypeCoefficients.h"
 #include "core/Listes.h"
+#include "core/SymbolesPredefinis.h"
 #include "expressions/Exps.h"
 #include "tests/algebra/AlgebrePrete.h"
 
@@ -187,6 +189,22 @@ TEST_F(Polynomes, DivisionEtPgcd) {
     Alo* liste = PgcdPoly(Premier(FractionNormale(Lue("x^2-1"))), Premier(FractionNormale(Lue("x-1"))));
     EXPECT_EQ(Texte(liste), "((-1) (1 (x 1)))");
     EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Lue("x"))), nullptr), Echec());
+}
+
+TEST_F(Polynomes, OperationsSurLesListes) {
+    Alo* p = PolyMultiVarApprox(Lue("x+1"));
+    Alo* q = PolyMultiVarApprox(Lue("x-1"));
+    EXPECT_EQ(Texte(ProduitPolyMultiVarApprox(p, q)), Texte(PolyMultiVarApprox(Lue("x^2-1"))));
+    EXPECT_EQ(Texte(SommePolyMultiVarApprox(p, q)), "((2.000000000 (x 1)))");
+    EXPECT_EQ(Texte(PuissancePolyMultiVarApprox(p, 2)), Texte(PolyMultiVarApprox(Lue("(x+1)^2"))));
+    EXPECT_EQ(Texte(EchellePolyMultiVarApprox(p, 0.5L)), "((0.500000000) (0.500000000 (x 1)))");
+    EXPECT_EQ(SommePolyMultiVarApprox(p, sym::vrai), Echec());
+    Alo* a = Premier(FractionNormale(Lue("x/2+1")));
+    Alo* b = Premier(FractionNormale(Lue("x/2-1")));
+    EXPECT_EQ(Ecrite(PolyVersExp(ProduitPolyMultiVar(a, b))), "{1/4}x^2-1");
+    EXPECT_EQ(Ecrite(PolyVersExp(SommePolyMultiVar(a, b))), "x");
+    EXPECT_EQ(Ecrite(PolyVersExp(PuissancePolyMultiVar(a, 3))), "{1/8}x^3+{3/4}x^2+{3/2}x+1");
+    EXPECT_EQ(PuissancePolyMultiVar(Premier(FractionNormale(Lue("65536x"))), 2), Echec());
 }
 
 TEST_F(Polynomes, RetourAuxExpressions) {
