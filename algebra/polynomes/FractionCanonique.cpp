@@ -10,7 +10,8 @@ namespace quorvin {
 
 std::optional<FractionPolynomes<CoefficientExact>> FractionReduite(Alo* e) {
     auto f = FractionExacteDe(e);
-    if (!f || (EstExpression(e) && e->Variable() == sym::multiVar)) return f;
+    // A polynomial has nothing to cancel: its normal denominator is 1.
+    if (!f || EstConstant(f->denominateur) || (EstExpression(e) && e->Variable() == sym::multiVar)) return f;
     const auto g = PgcdPoly(f->numerateur, f->denominateur);
     if (!g) return std::nullopt;
     if (EstConstant(*g)) return f;
