@@ -1,5 +1,6 @@
-// Setting up the algebra, after the expression layer and the operator file:
-// its symbols and the table of primes.
+// Setting up the algebra: its symbols, the table of primes, and its
+// services to the expression layer (expressions/ServicesAlgebre.h). A step
+// of the engine's set-up (engine/PreparationMoteur.h).
 #pragma once
 
 namespace quorvin {

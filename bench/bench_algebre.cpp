@@ -7,17 +7,18 @@
 
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "algebra/polynomes/FractionCanonique.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/polynomes/NombreCanonique.h"
+#include "bench/MoteurBench.h"
 #include "core/Alos.h"
 #include "core/Cp1252.h"
 #include "core/Memoire.h"
 #include "expressions/LecteurExp.h"
-#include "outils/quorvin-calcul/InstallationCalcul.h"
 
 namespace quorvin {
 namespace {
@@ -25,8 +26,7 @@ namespace {
 // The typed expressions of the corpus, by category.
 const std::map<std::string, std::vector<std::string>>& Corpus() {
     static const auto corpus = [] {
-        std::string erreur;
-        if (!PreparerMoteurCalcul(QV_DONNEES_SOURCE, erreur)) throw std::runtime_error(erreur);
+        MoteurPret();
         std::map<std::string, std::vector<std::string>> categories;
         std::ifstream fichier(QV_BENCH_DONNEES "/expressions_scolaires.txt");
         for (std::string ligne; std::getline(fichier, ligne);) {

@@ -12,22 +12,12 @@
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Memoire.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
-#include "outils/quorvin-calcul/InstallationCalcul.h"
 
 namespace {
 
 using namespace quorvin;
-
-void Preparer() {
-    static const bool pret = [] {
-        std::string erreur;
-        if (!PreparerMoteurCalcul(QV_DONNEES_SOURCE, erreur)) Echouer("installation", erreur);
-        return true;
-    }();
-    (void)pret;
-}
 
 std::vector<std::string> Arguments(std::string_view octets, int nombre) {
     std::vector<std::string> arguments;
@@ -42,7 +32,7 @@ std::vector<std::string> Arguments(std::string_view octets, int nombre) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Preparer();
+    MoteurPret();
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     for (const CommandeCalcul& commande : TableCommandes()) {
         const std::vector<std::string> arguments = Arguments(octets, commande.nombreArguments);

@@ -123,6 +123,12 @@ DecompositionQRac DecompQRacVariablesUnite(Alo* e) {
     return FormeGardee(n, sym::DecompQRac, kNonExacte, Lire, Calculer, Memoriser);
 }
 
+Alo* DecompQRacGardee(Alo* e) {
+    const DecompositionQRac d = DecompQRacVariablesUnite(e);
+    Alo* memo = EstExpression(e) ? get_prop(e, sym::DecompQRac) : nullptr;
+    return memo != nullptr ? memo : Memoriser(d);
+}
+
 DecompositionQRac DecompQRac(Alo* e) { return AUneVariable(e) ? kNonExacte : DecompQRacVariablesUnite(e); }
 
 }  // namespace quorvin

@@ -30,5 +30,8 @@ struct DecompositionQRac {
 
 DecompositionQRac DecompQRac(Alo* e);
 DecompositionQRac DecompQRacVariablesUnite(Alo* e);
+// The kept list (a b α exact tient) of the form where every variable counts
+// as 1, written afresh for a whole number.
+Alo* DecompQRacGardee(Alo* e);
 
 }  // namespace quorvin

@@ -1,5 +1,6 @@
 #include "algebra/polynomes/NombreCanonique.h"
 
+#include "algebra/ServicesRegles.h"
 #include "algebra/SymbolesAlgebre.h"
 #include "algebra/evaluation/DecompositionQ.h"
 #include "algebra/evaluation/DecompositionQRac.h"
@@ -14,10 +15,13 @@ namespace quorvin {
 
 namespace {
 
-// The knowledge base's methods `developper` then `reduire` applied to e.
-// They come with the rule interpreter; until it is installed no method can
-// run and the answer is the failure value.
-Alo* DevelopperPuisReduire(Alo*) { return Echec(); }
+// The knowledge base's methods `developper` then `reduire` applied to e,
+// through the rule system's services; the failure value when either fails.
+Alo* DevelopperPuisReduire(Alo* e) {
+    Alo* developpe = servicesRegles.lancerMethode(sym::developper, Liste1(e));
+    if (developpe == Echec()) return developpe;
+    return servicesRegles.lancerMethode(sym::reduire, Liste1(developpe));
+}
 
 // The value from the decompositions, when they give one.
 std::optional<CoefficientExact> ValeurDecomposee(Alo* e, bool& sansValeur) {

@@ -3,12 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "algebra/Algebre.h"
-#include "core/Alos.h"
 #include "core/Base.h"
-#include "core/Noyau.h"
-#include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
+#include "engine/PreparationMoteur.h"
 
 namespace quorvin {
 
@@ -19,24 +15,20 @@ std::string RepertoireDuProgramme() {
 }
 
 bool PreparerMoteurCalcul(const std::string& racine, std::string& erreur) {
-    const std::filesystem::path operateurs = std::filesystem::path(racine) / "algebre" / "operateurs.zud";
+    const std::filesystem::path algebre = std::filesystem::path(racine) / "algebre";
+    const std::filesystem::path operateurs = algebre / "operateurs.zud";
     std::error_code absent;
     if (!std::filesystem::is_regular_file(operateurs, absent)) {
         erreur = "no operator definitions at " + operateurs.string() + " (see --root)";
         return false;
     }
     try {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        InitialiserNoyau();
-        InitialiserExpressions();
-        ChargerOperateurs(operateurs.string());
-        InitialiserAlgebre();
+        InstallerServicesSansFenetre();
+        PreparerMoteur(algebre.string());
     } catch (const erreur_gene& e) {
         erreur = operateurs.string() + " : " + e.Message();
         return false;
     }
-    // What the commands make from now on is counted and reclaimed after each.
-    niveauxCreation = kNiveauxComptes;
     return true;
 }
 

@@ -12,8 +12,9 @@ namespace quorvin {
 // it cannot be known.
 std::string RepertoireDuProgramme();
 
-// Sets the engine up from the installation at `racine`; answers false and
-// the reason (Windows-1252) when it cannot.
+// Sets the engine up from the installation at `racine`, through the
+// engine's one set-up (once per process); answers false and the reason
+// (Windows-1252) when it cannot.
 bool PreparerMoteurCalcul(const std::string& racine, std::string& erreur);
 
 }  // namespace quorvin

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/Base.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
@@ -35,7 +36,7 @@ Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string&
 }
 
 std::string TexteExpression(const ContexteCommande& contexte, Alo* e) {
-    ImpressionEchange mode(contexte.echange);
+    Temporaire mode(impressionEchange, contexte.echange);
     std::string texte = ExpToStr(e);
     // The interchange form comes between "<<" and ">>", which the reader
     // does not take back.

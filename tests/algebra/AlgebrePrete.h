@@ -1,5 +1,6 @@
-// The engine set up once with the installation's operator file and the
-// algebra, as after start-up; expressions read from typed text.
+// What the tests of the algebra share: the engine set up once with the
+// installation's operator file, values counted, and formulas read in their
+// typed form.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,26 +9,16 @@
 #include <string_view>
 
 #include "core/Alos.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin::test {
 
 void AlgebrePrete();
 
-// A test run with the algebra set up and values counted.
-class TestAlgebre : public testing::Test {
-protected:
-    TestAlgebre() : niveaux_(Preparer()) {}
+using TestAlgebre = TestCompte<AlgebrePrete>;
 
-private:
-    static NiveauxCreation Preparer() {
-        AlgebrePrete();
-        return kNiveauxComptes;
-    }
-    NiveauxCreationTemporaires niveaux_;
-};
-
-// The expression typed in `texte` (UTF-8).
-Alo* Lue(std::string_view texte);
+// The formula of a typed text (UTF-8).
+Alo* Formule(std::string_view texte);
 // The display form of an expression, in UTF-8.
 std::string Affichee(Alo* e);
 

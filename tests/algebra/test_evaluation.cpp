@@ -18,7 +18,7 @@ namespace quorvin {
 namespace {
 
 using test::Affichee;
-using test::Lue;
+using test::Formule;
 
 std::string TexteQ(const DecompositionQ& d) {
     if (!d.exact) return "non_exacte";
@@ -47,7 +47,7 @@ class Valeurs : public test::TestAlgebre, public testing::WithParamInterface<Cas
 
 TEST_P(Valeurs, AuxQuatreNiveaux) {
     const CasValeur& cas = GetParam();
-    Alo* e = Lue(cas.texte);
+    Alo* e = Formule(cas.texte);
     const long double reel = EvNumReelle(e);
     if (cas.reel == kImpossible) {
         EXPECT_EQ(reel, kImpossible);
@@ -123,47 +123,47 @@ INSTANTIATE_TEST_SUITE_P(
 class Evaluation : public test::TestAlgebre {};
 
 TEST_F(Evaluation, LesVariablesComptentPourUnDansLaFormeGardee) {
-    Alo* e = Lue("50000x*40000");
+    Alo* e = Formule("50000x*40000");
     EXPECT_FALSE(DecompQ(e).exact);
     EXPECT_EQ(TexteQ(DecompQVariablesUnite(e)), "2000000000");
-    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Lue("50000x*50000"))), "ne_tient_pas");
-    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Lue("x^10"))), "1");
-    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Lue("3x/4"))), "3/4");
-    EXPECT_EQ(TexteQRac(DecompQRacVariablesUnite(Lue("rac8*x"))), "2rac2");
+    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Formule("50000x*50000"))), "ne_tient_pas");
+    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Formule("x^10"))), "1");
+    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Formule("3x/4"))), "3/4");
+    EXPECT_EQ(TexteQRac(DecompQRacVariablesUnite(Formule("rac8*x"))), "2rac2");
     // A divisor counting as 0 is taken as 1, unless it is identically 0.
-    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Lue("3/(x-1)"))), "3");
-    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Lue("3/(x-x)"))), "ne_tient_pas");
+    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Formule("3/(x-1)"))), "3");
+    EXPECT_EQ(TexteQ(DecompQVariablesUnite(Formule("3/(x-x)"))), "ne_tient_pas");
     // What the public read hides: a = b = 0, α = -1.
-    const DecompositionQRac cachee = DecompQRac(Lue("rac8*x"));
+    const DecompositionQRac cachee = DecompQRac(Formule("rac8*x"));
     EXPECT_EQ(cachee.Alpha(), -1);
     EXPECT_TRUE(cachee.valeur.EstNul());
 }
 
 TEST_F(Evaluation, ValeurEnUnPointSansToucherAuxValeursGardees) {
-    Alo* e = Lue("x^2");
+    Alo* e = Formule("x^2");
     const ValeurUneVariable v = ValeurNumExpUneVar(e, 3);
     EXPECT_TRUE(v.erreur.empty());
     EXPECT_EQ(v.valeur, 9);
     // The nodes with a variable keep no value from the call.
     EXPECT_EQ(EvNumReelle(e), kImpossible);
-    EXPECT_EQ(EvNumReelle(Lue("x")), kImpossible);
-    EXPECT_EQ(ValeurNumExpUneVar(Lue("x^2"), -2).valeur, 4);
-    EXPECT_EQ(ValeurNumExpUneVar(Lue("1/2+1"), 7).valeur, 1.5L);
-    EXPECT_EQ(ValeurNumExpUneVar(Lue("x+y"), 1).erreur, "ValeurNumExpUneVar, erreur : plusieurs variables");
-    EXPECT_FALSE(ValeurNumExpUneVar(Lue("x=1"), 1).erreur.empty());
-    EXPECT_EQ(ValeurNumExpUneVar(Lue("1/x"), 0).erreur, "ValeurNumExpUneVar, erreur de calcul");
-    EXPECT_EQ(ValeurNumExpUneVar(Lue("rac x"), -1).valeur, kImpossible);
-    const ValeurVariable valeurs[] = {{Lue("x")->Arguments(), 2}, {Lue("y")->Arguments(), 5}};
-    EXPECT_EQ(ValeurNumExp(Lue("x^3-y/2"), valeurs), 5.5L);
+    EXPECT_EQ(EvNumReelle(Formule("x")), kImpossible);
+    EXPECT_EQ(ValeurNumExpUneVar(Formule("x^2"), -2).valeur, 4);
+    EXPECT_EQ(ValeurNumExpUneVar(Formule("1/2+1"), 7).valeur, 1.5L);
+    EXPECT_EQ(ValeurNumExpUneVar(Formule("x+y"), 1).erreur, "ValeurNumExpUneVar, erreur : plusieurs variables");
+    EXPECT_FALSE(ValeurNumExpUneVar(Formule("x=1"), 1).erreur.empty());
+    EXPECT_EQ(ValeurNumExpUneVar(Formule("1/x"), 0).erreur, "ValeurNumExpUneVar, erreur de calcul");
+    EXPECT_EQ(ValeurNumExpUneVar(Formule("rac x"), -1).valeur, kImpossible);
+    const ValeurVariable valeurs[] = {{Formule("x")->Arguments(), 2}, {Formule("y")->Arguments(), 5}};
+    EXPECT_EQ(ValeurNumExp(Formule("x^3-y/2"), valeurs), 5.5L);
 }
 
 TEST_F(Evaluation, EcritureDecimale) {
-    EXPECT_TRUE(EcritureDecimale(Lue("2,5*4+1")));
-    EXPECT_TRUE(EcritureDecimale(Lue("0,5^2")));
-    EXPECT_FALSE(EcritureDecimale(Lue("0,5^(-2)")));
-    EXPECT_FALSE(EcritureDecimale(Lue("1/2")));
-    EXPECT_FALSE(EcritureDecimale(Lue("rac4")));
-    EXPECT_FALSE(EcritureDecimale(Lue("2+x/3")));
+    EXPECT_TRUE(EcritureDecimale(Formule("2,5*4+1")));
+    EXPECT_TRUE(EcritureDecimale(Formule("0,5^2")));
+    EXPECT_FALSE(EcritureDecimale(Formule("0,5^(-2)")));
+    EXPECT_FALSE(EcritureDecimale(Formule("1/2")));
+    EXPECT_FALSE(EcritureDecimale(Formule("rac4")));
+    EXPECT_FALSE(EcritureDecimale(Formule("2+x/3")));
 }
 
 }  // namespace

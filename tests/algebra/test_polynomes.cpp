@@ -23,7 +23,7 @@ namespace quorvin {
 namespace {
 
 using test::Affichee;
-using test::Lue;
+using test::Formule;
 
 // The printed result, "erreur" for the failure value.
 std::string Ecrite(Alo* e) { return e == Echec() ? "erreur" : Affichee(e); }
@@ -31,24 +31,24 @@ std::string Ecrite(Alo* e) { return e == Echec() ? "erreur" : Affichee(e); }
 class Polynomes : public test::TestAlgebre {};
 
 TEST_F(Polynomes, OrdreDesMonomes) {
-    Alo* e = Lue("x^2y + xy^2 + x^3 + y^3 + z + 1 + x + y + xz + x^2 + y^2 + xy");
+    Alo* e = Formule("x^2y + xy^2 + x^3 + y^3 + z + 1 + x + y + xz + x^2 + y^2 + xy");
     EXPECT_EQ(Texte(Premier(FractionNormale(e))),
               "((1) (1 (z 1)) (1 (y 1)) (1 (x 1)) (1 (y 2)) (1 (x 1) (z 1)) (1 (x 1) (y 1)) (1 (x 2)) (1 (y 3)) "
               "(1 (x 1) (y 2)) (1 (x 2) (y 1)) (1 (x 3)))");
 }
 
 TEST_F(Polynomes, PolynomeApproche) {
-    EXPECT_EQ(Texte(PolyMultiVarApprox(Lue("(x+1)^2"))), "((1.000000000) (2.000000000 (x 1)) (1.000000000 (x 2)))");
-    EXPECT_EQ(PolyMultiVarApprox(Lue("x")) != Echec(), true);
-    EXPECT_EQ(Texte(PolyMultiVarApprox(Lue("x"))), "((1.000000000 (x 1)))");
-    EXPECT_EQ(Texte(PolyMultiVarApprox(Lue("x*y"))), Texte(PolyMultiVarApprox(Lue("y*x"))));
-    EXPECT_EQ(PolyMultiVarApprox(Lue("x-x")), nullptr);
-    EXPECT_EQ(Texte(PolyMultiVarApprox(Lue("(x+2)/4"))), "((0.500000000) (0.250000000 (x 1)))");
-    EXPECT_EQ(PolyMultiVarApprox(Lue("1/x")), Echec());
-    EXPECT_EQ(PolyMultiVarApprox(Lue("x^(1/2)")), Echec());
-    EXPECT_EQ(PolyMultiVarApprox(Lue("x=1")), Echec());
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("(x+1)^2"))), "((1.000000000) (2.000000000 (x 1)) (1.000000000 (x 2)))");
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x")) != Echec(), true);
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x"))), "((1.000000000 (x 1)))");
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x*y"))), Texte(PolyMultiVarApprox(Formule("y*x"))));
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x-x")), nullptr);
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("(x+2)/4"))), "((0.500000000) (0.250000000 (x 1)))");
+    EXPECT_EQ(PolyMultiVarApprox(Formule("1/x")), Echec());
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x^(1/2)")), Echec());
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x=1")), Echec());
     // A coefficient below 1E-10 is zero.
-    EXPECT_EQ(Texte(PolyMultiVarApprox(Lue("x+0,00000000001x^2"))), "((1.000000000 (x 1)))");
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x+0,00000000001x^2"))), "((1.000000000 (x 1)))");
 }
 
 struct CasFraction {
@@ -63,7 +63,7 @@ class Fractions : public test::TestAlgebre, public testing::WithParamInterface<C
 
 TEST_P(Fractions, NormaleCanoniqueEtDegres) {
     const CasFraction& cas = GetParam();
-    Alo* e = Lue(cas.texte);
+    Alo* e = Formule(cas.texte);
     const auto normale = FractionExacteDe(e);
     EXPECT_EQ(normale ? Affichee(ExpressionDeFraction(*normale)) : "erreur", cas.normale);
     EXPECT_EQ(Ecrite(FractionCanonique(e)), cas.canonique);
@@ -106,7 +106,7 @@ struct CasTexte {
 class NombresCanoniques : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
 
 TEST_P(NombresCanoniques, EcritsEnDecimalOuEnFraction) {
-    Alo* e = Lue(GetParam().texte);
+    Alo* e = Formule(GetParam().texte);
     EXPECT_EQ(Ecrite(NombreCanonique(e)), GetParam().attendu);
     EXPECT_EQ(NombreCanonique(e), NombreCanonique(e));
 }
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 class CoefficientsDenses : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
 
 TEST_P(CoefficientsDenses, ParPuissancesCroissantes) {
-    Alo* l = Coefficients(Lue(GetParam().texte));
+    Alo* l = Coefficients(Formule(GetParam().texte));
     EXPECT_EQ(l == Echec() ? "erreur" : Texte(l), GetParam().attendu);
 }
 
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TypesCoefficients : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
 
 TEST_P(TypesCoefficients, JointsDansLaHierarchie) {
-    Alo* t = TypeCoefficients(Lue(GetParam().texte));
+    Alo* t = TypeCoefficients(Formule(GetParam().texte));
     EXPECT_EQ(t == Echec() ? "erreur" : Texte(t), GetParam().attendu);
 }
 
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, TypesCoefficients,
                                          CasTexte{"booleen", "vrai", "erreur"}),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
-Polynome<CoefficientExact> Numerateur(std::string_view texte) { return FractionExacteDe(Lue(texte))->numerateur; }
+Polynome<CoefficientExact> Numerateur(std::string_view texte) { return FractionExacteDe(Formule(texte))->numerateur; }
 
 std::string Ecrit(const std::optional<Polynome<CoefficientExact>>& p) {
     return p ? Affichee(ExpressionDePolynome(*p)) : "erreur";
@@ -186,36 +186,36 @@ TEST_F(Polynomes, DivisionEtPgcd) {
     EXPECT_EQ(Ecrit(PgcdPoly(Numerateur("0"), Numerateur("2x+4"))), "x+2");
     EXPECT_FALSE(PgcdPoly(Numerateur("x^2+y"), Numerateur("y+1")));
     // The list forms.
-    Alo* liste = PgcdPoly(Premier(FractionNormale(Lue("x^2-1"))), Premier(FractionNormale(Lue("x-1"))));
+    Alo* liste = PgcdPoly(Premier(FractionNormale(Formule("x^2-1"))), Premier(FractionNormale(Formule("x-1"))));
     EXPECT_EQ(Texte(liste), "((-1) (1 (x 1)))");
-    EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Lue("x"))), nullptr), Echec());
+    EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Formule("x"))), nullptr), Echec());
 }
 
 TEST_F(Polynomes, OperationsSurLesListes) {
-    Alo* p = PolyMultiVarApprox(Lue("x+1"));
-    Alo* q = PolyMultiVarApprox(Lue("x-1"));
-    EXPECT_EQ(Texte(ProduitPolyMultiVarApprox(p, q)), Texte(PolyMultiVarApprox(Lue("x^2-1"))));
+    Alo* p = PolyMultiVarApprox(Formule("x+1"));
+    Alo* q = PolyMultiVarApprox(Formule("x-1"));
+    EXPECT_EQ(Texte(ProduitPolyMultiVarApprox(p, q)), Texte(PolyMultiVarApprox(Formule("x^2-1"))));
     EXPECT_EQ(Texte(SommePolyMultiVarApprox(p, q)), "((2.000000000 (x 1)))");
-    EXPECT_EQ(Texte(PuissancePolyMultiVarApprox(p, 2)), Texte(PolyMultiVarApprox(Lue("(x+1)^2"))));
+    EXPECT_EQ(Texte(PuissancePolyMultiVarApprox(p, 2)), Texte(PolyMultiVarApprox(Formule("(x+1)^2"))));
     EXPECT_EQ(Texte(EchellePolyMultiVarApprox(p, 0.5L)), "((0.500000000) (0.500000000 (x 1)))");
     EXPECT_EQ(SommePolyMultiVarApprox(p, sym::vrai), Echec());
-    Alo* a = Premier(FractionNormale(Lue("x/2+1")));
-    Alo* b = Premier(FractionNormale(Lue("x/2-1")));
+    Alo* a = Premier(FractionNormale(Formule("x/2+1")));
+    Alo* b = Premier(FractionNormale(Formule("x/2-1")));
     EXPECT_EQ(Ecrite(PolyVersExp(ProduitPolyMultiVar(a, b))), "{1/4}x^2-1");
     EXPECT_EQ(Ecrite(PolyVersExp(SommePolyMultiVar(a, b))), "x");
     EXPECT_EQ(Ecrite(PolyVersExp(PuissancePolyMultiVar(a, 3))), "{1/8}x^3+{3/4}x^2+{3/2}x+1");
-    EXPECT_EQ(PuissancePolyMultiVar(Premier(FractionNormale(Lue("65536x"))), 2), Echec());
+    EXPECT_EQ(PuissancePolyMultiVar(Premier(FractionNormale(Formule("65536x"))), 2), Echec());
 }
 
 TEST_F(Polynomes, RetourAuxExpressions) {
-    const auto ecrit = [](std::string_view texte) { return Ecrite(PolyVersExp(Premier(FractionNormale(Lue(texte))))); };
+    const auto ecrit = [](std::string_view texte) { return Ecrite(PolyVersExp(Premier(FractionNormale(Formule(texte))))); };
     EXPECT_EQ(ecrit("(x-1)^3"), "x^3-3x^2+3x-1");
     EXPECT_EQ(ecrit("2-x^2"), "-x^2+2");
     EXPECT_EQ(ecrit("(x-1)/2"), "{1/2}x-1/2");
     EXPECT_EQ(ecrit("-(1+rac2)x"), "-(1+rac2)x");
     EXPECT_EQ(ecrit("x-x"), "0");
     EXPECT_EQ(ecrit("3xy^2"), "3xy^2");
-    EXPECT_EQ(PolyVersExp(Lue("x")), Echec());
+    EXPECT_EQ(PolyVersExp(Formule("x")), Echec());
 }
 
 }  // namespace
