@@ -4,6 +4,9 @@
 // canonical numbers, division and gcd, and the way back to expressions.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "algebra/polynomes/CoefficientsDenses.h"
 #include "algebra/polynomes/Degres.h"
 #include "algebra/polynomes/DivisionPolynomes.h"
@@ -13,9 +16,11 @@
 #include "algebra/polynomes/NombreCanonique.h"
 #include "algebra/polynomes/OperationsListes.h"
 #include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/ServicesRegles.h"
 #include "algebra/polynomes/TypeCoefficients.h"
 #include "core/Listes.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "tests/algebra/AlgebrePrete.h"
 
@@ -126,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CasTexte{"trop_grand", "2147483647", "erreur"}, CasTexte{"division_par_zero", "1/0", "erreur"},
                     CasTexte{"variable", "2x", "erreur"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+// Where the decompositions give no value, the knowledge base's methods
+// `developper` then `reduire` are asked through the rule system's table; a
+// method asking again for the number being computed gets the failure value
+// instead of recursing.
+class ParLesMethodes : public test::TestAlgebre {
+protected:
+    static inline std::vector<std::string> appels;
+    static inline Alo* demandee = nullptr;
+    static inline Alo* reponseReentree = nullptr;
+    static Alo* Methode(Alo* methode, liste* arguments) {
+        appels.push_back(Texte(methode) + " " + Affichee(Premier(arguments)));
+        if (methode == sym::developper) {
+            reponseReentree = NombreCanonique(demandee);
+            return Premier(arguments);
+        }
+        return Formule("1/2+1");
+    }
+};
+
+TEST_F(ParLesMethodes, DevelopperPuisReduireSansRecursion) {
+    Temporaire methodes(servicesRegles.lancerMethode, Methode);
+    appels.clear();
+    demandee = Formule("rac2+rac3+0,5");
+    EXPECT_EQ(Ecrite(NombreCanonique(demandee)), "3/2");
+    EXPECT_EQ(appels, (std::vector<std::string>{"developper rac2+rac3+1/2", "reduire rac2+rac3+1/2"}));
+    EXPECT_EQ(reponseReentree, Echec());
+    // Kept on the node: the methods are not asked again.
+    EXPECT_EQ(Ecrite(NombreCanonique(demandee)), "3/2");
+    EXPECT_EQ(appels.size(), 2u);
+}
 
 class CoefficientsDenses : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
 
