@@ -48,6 +48,13 @@ int Nombre(Alo* x, int minimum, int maximum, const Alo* forme) {
 
 TBoite* Construire(Alo* x, Contexte c);
 
+// Drawn boxes and texts of operator characters show no argument.
+bool MontreUnArgument(const TBoite* b) {
+    if (dynamic_cast<const TBoiteDessin*>(b) != nullptr) return false;
+    const auto* texte = dynamic_cast<const TBoiteChaine*>(b);
+    return texte == nullptr || texte->Texte().find_first_not_of("+-*=<>/:") != std::string::npos;
+}
+
 // The children of a container, from the list `elements`.
 template <class T, class... Args>
 TBoite* Conteneur(liste* elements, Contexte c, Args... args) {
@@ -57,7 +64,7 @@ TBoite* Conteneur(liste* elements, Contexte c, Args... args) {
     for (const liste* l = elements; l != nullptr; l = l->reste, ++rang) {
         TBoite* fille = Construire(l->premier, c);
         boite->AjouterFille(fille);
-        if (dynamic_cast<TBoiteDessin*>(fille) == nullptr) correspondance.Ajouter(Entier(rang));
+        if (MontreUnArgument(fille)) correspondance.Ajouter(Entier(rang));
     }
     boite->SetCorrespondance(correspondance.Resultat());
     return boite;
@@ -134,11 +141,19 @@ TBoite* Forme(liste* forme, Contexte c) {
     if (nom == "texte") return NouvelleBoite<TBoiteChaineTexte>(texte(), c.encre, c.taille);
     if (nom == "titre") return NouvelleBoite<TBoiteChaineTitre>(texte(), c.encre, c.taille);
     if (nom == "commentaire") return NouvelleBoite<TBoiteChaineCommentaire>(texte(), c.encre, c.taille);
-    if (nom == "taille" || nom == "encre") {
+    if (nom == "taille") {
         exiger(2);
-        if (nom == "taille") c.taille = Nombre(Premier(arguments), kTailleMinimale, kTailleMaximale, forme);
-        else c.encre = static_cast<Couleur>(Nombre(Premier(arguments), 0, 0xFFFFFF, forme));
+        c.taille = Nombre(Premier(arguments), kTailleMinimale, kTailleMaximale, forme);
         return Construire(Second(arguments), c);
+    }
+    if (nom == "encre") {
+        // Given once the box is made, so that a mark colour reaches the
+        // layout of its container.
+        exiger(2);
+        c.encre = static_cast<Couleur>(Nombre(Premier(arguments), 0, 0xFFFFFF, forme));
+        TBoite* boite = Construire(Second(arguments), c);
+        boite->SetCouleurEncre(c.encre);
+        return boite;
     }
     Erreur("forme inconnue", forme);
 }

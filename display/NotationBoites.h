@@ -21,10 +21,13 @@
 //   (blanc l h b) vide (dessin l h b)
 //                            a blank of that size, nothing, a crossed box
 //   (taille n x)             x at n points (1 to 144)
-//   (encre c x)              x in the colour c (0xBBGGRR, in decimal)
+//   (encre c x)              x in the colour c (0xBBGGRR, in decimal); its
+//                            container passes its own ink down to it,
+//                            except grey and the marks of faulty arguments
 //
-// In each container, the children that are not drawn boxes show the
-// arguments 0, 1, … in order, so that positions reach them.
+// In each container, the children that are neither drawn boxes nor texts of
+// operator characters ("+", "=" …) show the arguments 0, 1, … in order, so
+// that positions reach them.
 //
 // At the top, (calques x (curseur P) (selection P) (contour P)) adds the
 // editor's layers for the positions P (in the notation of positions, for

@@ -51,7 +51,10 @@ void TBoiteBarreRacine::TracerFigure(int x, int y, Canevas& cible) {
 }
 
 void TBoiteDebutRacine::Ajuster(TBoites* parent, int, int) {
-    SetLargeur(parent->Hauteur() / 5 + 2);
+    // The container counted the width the tick had when it was integrated.
+    const int largeur = parent->Hauteur() / 5 + 2;
+    parent->SetLargeur(parent->Largeur() + largeur - Largeur());
+    SetLargeur(largeur);
     SetHaut(parent->Haut());
     SetBas(parent->Bas());
 }

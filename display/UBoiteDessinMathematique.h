@@ -31,7 +31,8 @@ public:
     void TracerFigure(int x, int y, Canevas& cible) override;
 };
 
-// The tick of a square root, a fifth of the radicand's height wide (plus 2).
+// The tick of a square root, a fifth of the radicand's height wide (plus 2);
+// its container widens with it.
 class TBoiteDebutRacine : public TBoiteDessinAjustableVerticale {
 public:
     TBoiteDebutRacine(CleMagasin cle, int taillePolice, Couleur couleur)
