@@ -121,9 +121,10 @@ void DessusDessousFormule(FonteTexte f, std::string_view texte, int haut, int ba
     }
 }
 
-// The text font keeps the whole line: rows 2 to the text height.
-void DessusDessousTexte(FonteTexte f, int hauteurTexte, TCaractere& m) {
-    const int sousA = EntreeDe({RolePolice::formule, f.style, f.taille}, "a").metriques.dessous;
+// The text font keeps the whole line: rows 2 to the text height; its axis
+// is placed by the "a" of the formula font at the formula size.
+void DessusDessousTexte(int hauteurTexte, TCaractere& m) {
+    const int sousA = EntreeDe({RolePolice::formule, 0, ReglagesPolicesAffichage().tailleFormule}, "a").metriques.dessous;
     m.encreHaut = 2;
     m.encreBas = hauteurTexte;
     m.dessous = sousA + 2;
@@ -133,7 +134,7 @@ void DessusDessousTexte(FonteTexte f, int hauteurTexte, TCaractere& m) {
 // A text with no ink stands where "a" would.
 void DessusDessousSansEncre(FonteTexte f, int hauteurTexte, TCaractere& m) {
     if (f.role == RolePolice::texte) {
-        DessusDessousTexte(f, hauteurTexte, m);
+        DessusDessousTexte(hauteurTexte, m);
         return;
     }
     const TCaractere& a = EntreeDe({RolePolice::formule, f.style, f.taille}, "a").metriques;
@@ -196,7 +197,7 @@ EntreeCaractere Mesurer(FonteTexte f, std::string_view texte) {
 
     Marges(f, texte, m);
     if (!encre.trouvee) DessusDessousSansEncre(f, p.hauteurTexte, m);
-    else if (f.role == RolePolice::texte) DessusDessousTexte(f, p.hauteurTexte, m);
+    else if (f.role == RolePolice::texte) DessusDessousTexte(p.hauteurTexte, m);
     else DessusDessousFormule(f, texte, encre.haut, encre.bas, m);
 
     e.largeur = m.largeurEncre + m.margeGauche + m.margeDroite;

@@ -14,15 +14,17 @@
 //
 // the text drawn at (1, 1). The area has room on both sides as well, so
 // that an italic letter reaching left of its drawing point (j, y) keeps all
-// its ink. Then, with "a" and "i" the metrics of those letters in the same
-// font and size, and top … bottom the ink rows:
+// its ink. Then, with "a" and "i" the metrics of those letters in the
+// formula font at the same size (so that the axis of a text of any size
+// passes through the middle of its own "a"), and top … bottom the ink rows:
 //
 //   formula font:  "*", "+", "-", "=" centred on their ink; a text holding
 //                  g, p, q or y hangs from the top of "a"; "," sits below
 //                  the axis (negative ascent); "a…" is centred on its ink;
 //                  "f…", "j…" hang from the top of "i"; any other text
 //                  stands on the bottom of "a"
-//   text font:     the full height of the line, below = below("a") + 2
+//   text font:     the full height of the line, below = below("a") + 2, "a"
+//                  at the formula size
 //
 // margins 1 and 1 (operator characters and the comma their own), 3 more
 // each for a text of two characters or more. An empty text is 0 wide and is
