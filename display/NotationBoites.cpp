@@ -24,10 +24,11 @@ constexpr int kTailleMinimale = 1;
 constexpr int kTailleMaximale = 144;
 constexpr int kDimensionMaximale = 2000;
 
+// The message and the faulty part, its texts in quotes as they were typed.
 [[noreturn]] void Erreur(std::string_view quoi, const Alo* x) {
-    std::string message = std::string("notation de boîtes : "_cp) + std::string(quoi);
-    if (x == nullptr) LeverErreur(std::move(message));
-    LeverErreurAvec(std::move(message), x);
+    std::string message = std::string("notation de boîtes : "_cp) + std::string(quoi) + " : ";
+    AjouterTexte(x, 1, message);
+    LeverErreur(std::move(message));
 }
 
 struct Contexte {
@@ -159,7 +160,8 @@ TBoite* Forme(liste* forme, Contexte c) {
 }
 
 TBoite* Construire(Alo* x, Contexte c) {
-    if (++c.profondeur > kProfondeurBoites) Erreur("trop de niveaux", nullptr);
+    if (++c.profondeur > kProfondeurBoites)
+        LeverErreur(std::string("notation de boîtes : plus de "_cp) + std::to_string(kProfondeurBoites) + " niveaux");
     if (EstChaine(x)) return NouvelleBoite<TBoiteChaine>(TexteAtome(x), c.encre, c.taille);
     if (EstSymbole(x)) return Glyphe(Nom(x), c, x);
     if (EstListe(x) && EstSymbole(Premier(x))) return Forme(static_cast<liste*>(x), c);
