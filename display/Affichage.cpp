@@ -75,6 +75,7 @@ void PreparerAffichage(const ReglagesPolices& polices) {
 void InstallerPolicesAffichage(const ReglagesPolices& polices) {
     ResoudrePolices(polices);
     LeCacheCaracteres().Vider();
+    if (Tables().bitmap == nullptr) return;
     for (const char* texte : {"a", "i", "b", "aa", "ll"}) MetriquesReference(texte, polices.tailleFormule);
 }
 

@@ -21,8 +21,9 @@ class TBoite;
 
 void PreparerAffichage(const ReglagesPolices& polices = {});
 
-// New fonts: the cache is emptied and filled again with "a", "i", "b" in
-// the formula font and "aa", "ll" in the text font.
+// New fonts: the cache is emptied and, once the display is set up, filled
+// again with "a", "i", "b" in the formula font and "aa", "ll" in the text
+// font.
 void InstallerPolicesAffichage(const ReglagesPolices& polices);
 
 // Raise erreur_gene when the display is not set up.

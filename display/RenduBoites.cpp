@@ -1,10 +1,12 @@
 #include "display/RenduBoites.h"
 
+#include <QBuffer>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/FichiersOctets.h"
 #include "display/Affichage.h"
 #include "display/Canevas.h"
-#include "display/Codec.h"
 #include "display/UBoites.h"
 
 namespace quorvin {
@@ -29,7 +31,11 @@ QImage DessinerBoites(const BoitesLues& boites, int marge) {
 
 void EcrireImageBoites(std::string_view texte, int taillePolice, const std::string& chemin) {
     const QImage image = DessinerBoites(LireBoites(texte, taillePolice));
-    if (!image.save(VersQString(chemin), "PNG"))
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    if (!RemplacerFichier(chemin, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))))
         LeverErreur(std::string("impossible d'écrire l'image "_cp) + chemin);
 }
 

@@ -16,8 +16,9 @@ inline constexpr int kMargeRendu = 8;
 QImage DessinerBoites(const BoitesLues& boites, int marge = kMargeRendu);
 
 // The boxes of the notation text (NotationBoites.h) at `taillePolice`
-// points, drawn to a PNG file. Raises erreur_gene with the reason when the
-// text is not the notation or the file cannot be written.
+// points, drawn to a PNG file, which is replaced only once the image is
+// whole. Raises erreur_gene with the reason when the text is not the
+// notation or the file cannot be written.
 void EcrireImageBoites(std::string_view texte, int taillePolice, const std::string& chemin);
 
 }  // namespace quorvin

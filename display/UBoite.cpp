@@ -66,7 +66,7 @@ TBoite* TBoite::Fille(int rang) const {
     return rang < 0 ? nullptr : static_cast<TBoite*>(Nieme(Filles(), rang));
 }
 
-void TBoite::ChangerFilles(liste* filles) { Garder(FArguments, filles); }
+void TBoite::ChangerFilles(liste* filles) { SetArguments(filles); }
 
 void TBoite::AjouterALaFin(TBoite* fille) {
     liste* cellule = Liste1(fille);

@@ -3,6 +3,7 @@
 //   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [FILE]
 //   quorvin-editeur [--root DIR] --convert IN OUT
 //   quorvin-editeur [--root DIR] --export-csv IN OUT
+//   quorvin-editeur [--root DIR] --render-boites TEXT OUT
 //   quorvin-editeur --help | --version
 #pragma once
 
@@ -12,13 +13,14 @@
 namespace quorvin {
 
 struct OptionsDemarrage {
-    enum class Action { programme, verification, conversion, exportationCSV, aide, version, erreur };
+    enum class Action { programme, verification, conversion, exportationCSV, renduBoites, aide, version, erreur };
     Action action = Action::programme;
     // --root: the installation to use instead of the program's own
     // directory, absolute, in Windows-1252; empty without the option.
     std::string racine;
     // --convert and --export-csv: the exercise-list file to read and the file
-    // to write, in Windows-1252.
+    // to write; --render-boites: the text of the boxes and the image to
+    // write; in Windows-1252.
     std::string entree;
     std::string sortie;
     // FILE: the exercise list the main window opens, absolute, in

@@ -11,6 +11,7 @@
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Noyau.h"
+#include "display/Affichage.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
 #include "programme/FenetresProgramme.h"
@@ -54,6 +55,7 @@ void ChargerDefinitionsOperateurs() {
 }
 
 void PreparerTables() {
+    PreparerAffichage(PolicesDesEditeurs());
     LireNomsDeFichiers();
     // Everything made so far is permanent; what is made from now on is
     // counted and reclaimed by the purge.

@@ -12,7 +12,9 @@
 //   9. the rule system's window, then the rule system's set-up
 //  10. the operator definitions file "operateurs.zud"
 //  11. the remaining windows
-//  12. the tables: the names of files; values are counted from then on
+//  12. the tables: the display's (its scratch bitmap, glyph metrics and
+//      preset blanks, with the editors' fonts), the names of files; values
+//      are counted from then on
 //  13. the main window, on a new untitled list
 //  14. the event loop: the caller's
 //

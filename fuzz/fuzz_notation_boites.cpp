@@ -1,0 +1,68 @@
+// Any bytes, read as the notation of boxes, give a laid out box tree or the
+// notation's error, erreur_gene. A tree is drawn: its image is its size and
+// the margin, and drawing it twice gives the same pixels; releasing it
+// destroys every box it made.
+#include <QGuiApplication>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Alos.h"
+#include "core/Base.h"
+#include "core/Memoire.h"
+#include "display/Affichage.h"
+#include "display/MagasinBoites.h"
+#include "display/RenduBoites.h"
+#include "display/UBoites.h"
+#include "fuzz/FuzzExpressions.h"
+
+namespace {
+
+using namespace quorvin;
+
+void PreparerAffichagePourFuzz() {
+    static const bool pret = [] {
+        static int argc = 1;
+        static char nom[] = "fuzz_notation_boites";
+        static char* argv[] = {nom, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QGuiApplication(argc, argv);
+        PreparerExpressions();
+        PreparerAffichage();
+        return true;
+    }();
+    (void)pret;
+}
+
+void Dessiner(std::string_view octets) {
+    BoitesLues lues;
+    try {
+        lues = LireBoites(octets, 18);
+    } catch (const erreur_gene&) {
+        return;
+    }
+    QImage image;
+    try {
+        image = DessinerBoites(lues);
+    } catch (const erreur_gene&) {
+        return;  // an image too large to draw is refused
+    }
+    if (image.width() != lues.racine->Largeur() + 2 * kMargeRendu ||
+        image.height() != lues.racine->Hauteur() + 2 * kMargeRendu)
+        Echouer("image de la mauvaise taille", std::string(octets));
+    if (DessinerBoites(lues) != image) Echouer("deux dessins differents", std::string(octets));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    PreparerAffichagePourFuzz();
+    const int64_t boites = LesBoites().Nombre();
+    {
+        NiveauxCreationTemporaires comptes(kNiveauxComptes);
+        Dessiner(std::string_view(reinterpret_cast<const char*>(data), size));
+    }
+    LibererTout(kZrefDurable);
+    if (LesBoites().Nombre() != boites) Echouer("des boites survivent a la purge", "");
+    return 0;
+}
