@@ -28,7 +28,10 @@ const EntreeCaractere& CacheCaracteres::Ajouter(const std::string& cle, EntreeCa
     return *place;
 }
 
-void CacheCaracteres::Vider() { entrees_.clear(); }
+void CacheCaracteres::Vider() {
+    entrees_.clear();
+    ++generation_;
+}
 
 CacheCaracteres& LeCacheCaracteres() {
     static auto* cache = new CacheCaracteres;

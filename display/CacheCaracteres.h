@@ -54,8 +54,11 @@ public:
     // every tenth scan writes the trace line "calculs sur pixels :" with the
     // count.
     const EntreeCaractere& Ajouter(const std::string& cle, EntreeCaractere entree, bool balayee);
-    // Entries freed, count kept.
+    // Entries freed, count kept; the generation changes.
     void Vider();
+    // Changes each time the cache is emptied: an entry found in a generation
+    // stays valid as long as it lasts.
+    uint64_t Generation() const { return generation_; }
 
     // Pixel scans since start.
     int64_t Balayages() const { return balayages_; }
@@ -64,6 +67,7 @@ public:
 private:
     std::unordered_map<std::string, std::unique_ptr<EntreeCaractere>> entrees_;
     int64_t balayages_ = 0;
+    uint64_t generation_ = 0;
 };
 
 CacheCaracteres& LeCacheCaracteres();

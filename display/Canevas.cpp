@@ -63,6 +63,18 @@ void Canevas::Allumer(int x, int y, Couleur c) {
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = VersQRgb(c);
 }
 
+void Canevas::PeindreMasque(const uint8_t* masque, int largeur, int hauteur, int x, int y, Couleur c) {
+    const QRgb q = VersQRgb(c);
+    const int debut = std::max(0, -x);
+    const int fin = std::min(largeur, Largeur() - x);
+    for (int j = std::max(0, -y); j < hauteur && y + j < Hauteur(); ++j) {
+        QRgb* ligne = reinterpret_cast<QRgb*>(image_.scanLine(y + j)) + x;
+        const uint8_t* rang = masque + static_cast<std::ptrdiff_t>(j) * largeur;
+        for (int i = debut; i < fin; ++i)
+            if (rang[i] != 0) ligne[i] = q;
+    }
+}
+
 void Canevas::Copier(const Canevas& source, int sx, int sy, int largeur, int hauteur, int x, int y,
                      ModeCopie mode) {
     // Clipped to both bitmaps.

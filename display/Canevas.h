@@ -82,6 +82,9 @@ public:
 
     Couleur Pixel(int x, int y) const;
     void Allumer(int x, int y, Couleur c);
+    // The pixels of a mask of `largeur` × `hauteur` bytes (rows in order)
+    // that are not 0, in the colour, the mask's top-left corner at (x, y).
+    void PeindreMasque(const uint8_t* masque, int largeur, int hauteur, int x, int y, Couleur c);
 
     enum class ModeCopie { copie, et };
     // The rectangle of `source` at (sx, sy), `largeur` × `hauteur`, to (x, y);

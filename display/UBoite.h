@@ -38,6 +38,7 @@
 namespace quorvin {
 
 class Canevas;
+class TBoiteDessinAjustable;
 class liste;
 class symbole;
 
@@ -116,8 +117,9 @@ public:
     virtual int Bas() const;
 
     // Not among the slots: how the ink rule of containers recognises the
-    // marks between steps.
+    // marks between steps, and how layout recognises adjustable boxes.
     virtual SigneEquivalence Equivalence() const { return SigneEquivalence::aucun; }
+    virtual TBoiteDessinAjustable* CommeAjustable() { return nullptr; }
 
     int Hauteur() const { return Haut() + Bas(); }
     Alo* ExpressionRepresentee();

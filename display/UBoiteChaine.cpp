@@ -43,7 +43,7 @@ void TBoiteChaine::Actualiser() {
 void TBoiteChaine::Composer(std::string_view texte) {
     Canevas& b = PreparerBitmap();
     b.police.role = role_;
-    const EntreeCaractere& e = EntreeDe({role_, StylePolice(), TaillePolice()}, texte);
+    const EntreeCaractere& e = Entree(texte);
     SetLargeur(e.largeur);
     SetHaut(e.metriques.dessus);
     SetBas(e.metriques.dessous);
@@ -56,15 +56,24 @@ void TBoiteChaine::Composer(std::string_view texte) {
     if (texte.starts_with('?') && texte != "???") encre = c.erreur;
     b.AgrandirA(e.largeur + 1, e.hauteur);
     b.Remplir(0, 0, e.largeur + 1, e.hauteur);
-    if (visible)
-        for (int j = 0; j < e.hauteur; ++j)
-            for (int i = 0; i < e.largeur; ++i)
-                if (e.encre[static_cast<std::size_t>(j * e.largeur + i)] != 0) b.Allumer(i, j, encre);
+    if (visible) b.PeindreMasque(e.encre.data(), e.largeur, e.hauteur, 0, 0, encre);
     if (DoubleRegle(texte)) {
         b.Polyligne({{0, Haut()}, {Largeur(), Haut()}});
         b.Polyligne({{0, Haut() + 1}, {Largeur(), Haut() + 1}});
     }
     if (texte != texte_) texte_.assign(texte);
+}
+
+const EntreeCaractere& TBoiteChaine::Entree(std::string_view texte) {
+    const uint64_t generation = LeCacheCaracteres().Generation();
+    if (entree_ == nullptr || generationEntree_ != generation || tailleEntree_ != TaillePolice() ||
+        styleEntree_ != StylePolice() || texte != texte_) {
+        entree_ = &EntreeDe({role_, StylePolice(), TaillePolice()}, texte);
+        generationEntree_ = generation;
+        tailleEntree_ = TaillePolice();
+        styleEntree_ = StylePolice();
+    }
+    return *entree_;
 }
 
 TBoite* TBoiteChaine::Dupliquer() { return NouvelleBoite<TBoiteChaine>(texte_, CouleurEncre(), TaillePolice()); }

@@ -50,8 +50,16 @@ protected:
     void Terminer() override;
 
 private:
+    // The cache entry of the text in the box's font, kept from one layout
+    // to the next while the cache keeps it.
+    const EntreeCaractere& Entree(std::string_view texte);
+
     std::string texte_;
     RolePolice role_;
+    const EntreeCaractere* entree_ = nullptr;
+    uint64_t generationEntree_ = 0;
+    int tailleEntree_ = 0;
+    uint8_t styleEntree_ = 0;
 };
 
 // Text boxes in the text font, whose size they take.

@@ -46,6 +46,7 @@ class TBoiteDessinAjustable : public TBoiteDessin {
 public:
     using TBoiteDessin::TBoiteDessin;
     std::string_view NomClasse() const override { return "TBoiteDessinAjustable"; }
+    TBoiteDessinAjustable* CommeAjustable() override { return this; }
     // Takes its size from the container (x and y: where the pen point of
     // the container stands, unused by the boxes of this program).
     virtual void Ajuster(TBoites* parent, int x, int y) = 0;

@@ -18,8 +18,6 @@ namespace quorvin {
 
 namespace {
 
-bool Ajustable(const TBoite* b) { return dynamic_cast<const TBoiteDessinAjustable*>(b) != nullptr; }
-
 TBoite* BoiteDe(Alo* x) { return static_cast<TBoite*>(x); }
 
 bool MontreStructure(Alo* e) {
@@ -67,28 +65,30 @@ void TBoites::Reinitialiser(int taillePolice, Couleur couleur) {
     BitmapTravail().pinceau = Couleurs().fond;
 }
 
-bool TBoites::GardeSonEncre() {
-    if (dynamic_cast<TBoitesSuperposees*>(this) != nullptr) return true;
-    Alo* e = ExpressionRepresentee();
-    if (MontreStructure(e)) return true;
-    const SigneEquivalence premier = PremierSigne(this);
-    if (e == nullptr && dynamic_cast<TBoitesFilees*>(this) != nullptr) {
-        if (premier == SigneEquivalence::simple) return true;
-        const TBoite* pile = Fille(0);
-        if (dynamic_cast<const TBoitesEmpilees*>(pile) != nullptr && PremierSigne(pile) == SigneEquivalence::debut)
-            return true;
-    }
-    return dynamic_cast<TBoitesEmpilees*>(this) != nullptr && premier != SigneEquivalence::aucun &&
-           premier != SigneEquivalence::simple;
+bool TBoites::GardeSonEncre() { return MontreStructure(ExpressionRepresentee()); }
+
+bool TBoitesFilees::GardeSonEncre() {
+    if (TBoites::GardeSonEncre()) return true;
+    if (ExpressionRepresentee() != nullptr) return false;
+    if (PremierSigne(this) == SigneEquivalence::simple) return true;
+    const TBoite* premier = Fille(0);
+    return premier != nullptr && PremierSigne(premier) == SigneEquivalence::debut &&
+           dynamic_cast<const TBoitesEmpilees*>(premier) != nullptr;
 }
+
+bool TBoitesEmpilees::GardeSonEncre() {
+    const SigneEquivalence premier = PremierSigne(this);
+    return TBoites::GardeSonEncre() || (premier != SigneEquivalence::aucun && premier != SigneEquivalence::simple);
+}
+
+bool TBoiteConteneur::DonneSonEncreA(const TBoite* fille) { return dynamic_cast<const TBoiteCurseur*>(fille) == nullptr; }
 
 void TBoites::TransmettreEncre() {
     if (GardeSonEncre()) return;
     const CouleursBoites& c = Couleurs();
-    const bool conteneur = dynamic_cast<TBoiteConteneur*>(this) != nullptr;
     for (const liste* l = Filles(); l != nullptr; l = l->reste) {
         TBoite* fille = BoiteDe(l->premier);
-        if (conteneur && dynamic_cast<TBoiteCurseur*>(fille) != nullptr) continue;
+        if (!DonneSonEncreA(fille)) continue;
         const Couleur couleur = fille->CouleurEncre();
         if (couleur == c.marqueArgErreur) fille->SetCouleurEncre(c.erreur);
         else if (couleur == c.marqueArgIndefini) fille->SetCouleurEncre(c.indefini);
@@ -128,7 +128,7 @@ void TBoites::Disposer(bool actualiserFilles) {
     int y = 0;
     for (const liste* l = Filles(); l != nullptr; l = l->reste) {
         TBoite* fille = BoiteDe(l->premier);
-        if (auto* ajustable = dynamic_cast<TBoiteDessinAjustable*>(fille)) ajustable->Ajuster(this, x, y);
+        if (TBoiteDessinAjustable* ajustable = fille->CommeAjustable()) ajustable->Ajuster(this, x, y);
         x += fille->Largeur();
         y += fille->Hauteur();
     }
@@ -139,7 +139,7 @@ void TBoites::AjouterFille(TBoite* fille) {
     const int hauteur = Hauteur();
     AjouterALaFin(fille);
     IntegrerFille(fille, NombreFilles() - 1);
-    if (auto* ajustable = dynamic_cast<TBoiteDessinAjustable*>(fille)) ajustable->Ajuster(this, largeur, hauteur);
+    if (TBoiteDessinAjustable* ajustable = fille->CommeAjustable()) ajustable->Ajuster(this, largeur, hauteur);
 }
 
 void TBoites::IntegrerFille(TBoite*, int) { LeverErreur("pas insertion ici"); }
@@ -165,7 +165,7 @@ void TBoites::AttacherBitmap(bool attacher) {
 // Rows.
 
 void TBoitesFilees::IntegrerFille(TBoite* fille, int) {
-    if (Ajustable(fille)) {
+    if (fille->CommeAjustable() != nullptr) {
         fille->SetHaut(2);
         fille->SetBas(2);
     }
@@ -180,7 +180,7 @@ int TBoitesFilees::AvanceX(TBoite* fille) { return fille->Largeur(); }
 // Stacks.
 
 void TBoitesEmpilees::IntegrerFille(TBoite* fille, int rang) {
-    if (Ajustable(fille)) fille->SetLargeur(2);
+    if (fille->CommeAjustable() != nullptr) fille->SetLargeur(2);
     if (rang < ligneBase_) {
         SetHaut(Haut() + fille->Hauteur());
     } else if (rang > ligneBase_) {
@@ -192,7 +192,7 @@ void TBoitesEmpilees::IntegrerFille(TBoite* fille, int rang) {
     SetLargeur(std::max(Largeur(), fille->Largeur()));
 }
 
-int TBoitesEmpilees::DecalageX(TBoite* fille) { return Ajustable(fille) ? 0 : retraitGauche_; }
+int TBoitesEmpilees::DecalageX(TBoite* fille) { return fille->CommeAjustable() != nullptr ? 0 : retraitGauche_; }
 int TBoitesEmpilees::AvanceY(TBoite* fille) { return fille->Hauteur(); }
 
 int TBoitesEmpileesCentrees::DecalageX(TBoite* fille) { return (Largeur() - fille->Largeur()) / 2; }

@@ -74,11 +74,15 @@ protected:
     // Gives each child the container's ink, then marks the children that
     // show faulty arguments.
     void TransmettreEncre();
+    // Whether the container keeps its ink from its children: one that shows
+    // a step, a series or a set of attempts does.
+    virtual bool GardeSonEncre();
+    // Whether the child takes the container's ink.
+    virtual bool DonneSonEncreA(const TBoite*) { return true; }
     // Steps 3 and 4 of the layout: integrate, then adjust.
     void Disposer(bool actualiserFilles);
 
 private:
-    bool GardeSonEncre();
 
     liste* correspondance_ = nullptr;
 };
@@ -92,6 +96,11 @@ public:
     void IntegrerFille(TBoite* fille, int rang) override;
     int DecalageY(TBoite* fille) override;
     int AvanceX(TBoite* fille) override;
+
+protected:
+    // Also a row showing nothing that starts with the mark between two
+    // steps, or with a stack starting with the start of a fork.
+    bool GardeSonEncre() override;
 };
 
 // A stack: children one under the other, the child of the baseline row
@@ -113,6 +122,10 @@ public:
     void SetRetraitGauche(int retrait) { retraitGauche_ = retrait; }
     // Whether its children are lines of a multi-line formula.
     virtual bool MultiLignes() const { return false; }
+
+protected:
+    // Also a stack starting with a piece of a fork.
+    bool GardeSonEncre() override;
 
 private:
     int ligneBase_;
@@ -163,6 +176,7 @@ public:
 
 protected:
     void LibererChamps() override;
+    bool GardeSonEncre() override { return true; }
 
 private:
     liste* noms_ = nullptr;  // parallel to the children
@@ -194,6 +208,10 @@ public:
     // Re-made in place with an outer size, the child placed by its left and
     // top margins; without a child, the standard empty content.
     void Redimensionner(int largeur, int haut, int bas, int gauche, int dessus, TBoite* fille);
+
+protected:
+    // A cursor keeps the ink the editor gave it.
+    bool DonneSonEncreA(const TBoite* fille) override;
 
 private:
     Marges marges_;

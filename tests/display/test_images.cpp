@@ -46,6 +46,8 @@ const CasImage kCas[] = {
      R"B((E 1 (titre "Résoudre :") (F (encre 32768 "x") "+" (encre 8388736 "y") "=" (encre 8421504 "0"))))B"_cp},
 };
 
+void PrintTo(const CasImage& cas, std::ostream* os) { *os << cas.nom; }
+
 std::string Chemin(const char* dossier, const std::string& nom) { return std::string(dossier) + "/" + nom + ".png"; }
 
 // Differing pixels in red over a pale copy of the expected image.
