@@ -76,7 +76,10 @@ void TBoite::AjouterALaFin(TBoite* fille) {
 
 // The represented expression.
 
-Alo* TBoite::ExpressionRepresentee() { return get_prop(this, sym::ExpressionRepresentee); }
+Alo* TBoite::ExpressionRepresentee() {
+    // Most boxes of a formula show no expression of their own: no lookup.
+    return Proprietes() == nullptr ? nullptr : get_prop(this, sym::ExpressionRepresentee);
+}
 
 void TBoite::SetExpressionRepresentee(Alo* e) { put_prop(this, e, sym::ExpressionRepresentee); }
 
