@@ -4,7 +4,6 @@
 // a keystroke redraws the whole formula this way).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <string>
 
 #include "core/Alos.h"
@@ -23,11 +22,7 @@ constexpr int kTermes = 67;
 
 TBoite* Arbre() {
     static TBoite* racine = [] {
-        static int argc = 1;
-        static char nom[] = "bench_affichage";
-        static char* argv[] = {nom, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
+        ApplicationSansFenetre();
         InitialiserNoyau();
         InitialiserExpressions();
         PreparerAffichage();

@@ -1,5 +1,6 @@
 #include "display/Affichage.h"
 
+#include <QGuiApplication>
 #include <array>
 #include <memory>
 #include <vector>
@@ -55,6 +56,17 @@ int64_t CompterNoeuds(int classe) { return NombreNoeuds(static_cast<ClasseExp>(c
 int64_t CompterBoites() { return LesBoites().Nombre(); }
 
 }  // namespace
+
+QGuiApplication* ApplicationSansFenetre() {
+    static QGuiApplication* application = [] {
+        static int argc = 1;
+        static char nom[] = "quorvin";
+        static char* argv[] = {nom, nullptr};
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QGuiApplication(argc, argv);
+    }();
+    return application;
+}
 
 void PreparerAffichage(const ReglagesPolices& polices) {
     TablesAffichage& t = Tables();

@@ -14,10 +14,17 @@
 
 #include "display/PolicesAffichage.h"
 
+class QGuiApplication;
+
 namespace quorvin {
 
 class Canevas;
 class TBoite;
+
+// For what draws without a window (tests, benchmarks, fuzz targets): the
+// toolkit's application object on the offscreen platform, made on the first
+// call; the same one after. The caller may delete it at its end.
+QGuiApplication* ApplicationSansFenetre();
 
 void PreparerAffichage(const ReglagesPolices& polices = {});
 

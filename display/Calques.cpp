@@ -130,20 +130,18 @@ TBoite* TBoite::CalqueContourEtape(Alo* position, int x, int y) {
 // Containers: down the position first.
 
 TBoite* TBoites::CalqueCurseur(Alo* position, int x, int y) {
-    Alo* k = Premier(position);
-    if (!EstEntier(k)) return TBoite::CalqueCurseur(position, x, y);
+    if (!EstEntier(Premier(position))) return TBoite::CalqueCurseur(position, x, y);
     int dx = 0;
     int dy = 0;
-    TBoite* b = BoiteArgument(ValeurEntiere(k), dx, dy);
+    TBoite* b = BoiteEnTete(position, dx, dy);
     return b != nullptr ? b->CalqueCurseur(Reste(position), x + dx, y + dy) : BlancVide();
 }
 
 TBoite* TBoites::CalqueContourEtape(Alo* position, int x, int y) {
-    Alo* k = Premier(position);
-    if (!EstEntier(k)) return TBoite::CalqueContourEtape(position, x, y);
+    if (!EstEntier(Premier(position))) return TBoite::CalqueContourEtape(position, x, y);
     int dx = 0;
     int dy = 0;
-    TBoite* b = BoiteArgument(ValeurEntiere(k), dx, dy);
+    TBoite* b = BoiteEnTete(position, dx, dy);
     return b != nullptr ? b->CalqueContourEtape(Reste(position), x + dx, y + dy) : nullptr;
 }
 
@@ -154,7 +152,7 @@ TBoite* TBoites::CalqueSelection(Alo* position, int x, int y) {
     int dx = 0;
     int dy = 0;
     if (EstEntier(tete)) {
-        TBoite* b = BoiteArgument(ValeurEntiere(tete), dx, dy);
+        TBoite* b = BoiteEnTete(position, dx, dy);
         return b != nullptr ? b->CalqueSelection(Reste(position), x + dx, y + dy) : BlancVide();
     }
     if (tete == sym::operateur && Reste(position) == nullptr && Fille(0) != nullptr) {

@@ -67,6 +67,13 @@ TBoite* TBoites::BoiteArgument(int k, int& dx, int& dy, bool* dansLignes) {
     return b;
 }
 
+TBoite* TBoites::BoiteEnTete(Alo* position, int& dx, int& dy) {
+    Alo* tete = Premier(position);
+    dx = 0;
+    dy = 0;
+    return EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
+}
+
 TBoite* TBoites::BoiteEnPoint(int x, int y) {
     if (TBoite::BoiteEnPoint(x, y) == nullptr) return nullptr;
     int px = 0;
@@ -96,48 +103,42 @@ Alo* TBoites::PositionGlyphe(int x, int y) {
 }
 
 int TBoites::AbscissePosition(Alo* position, int x0) {
-    Alo* tete = Premier(position);
     if (SurLeConteneur(position)) return x0;
-    if (tete == sym::derriere) return x0 + Largeur();
+    if (Premier(position) == sym::derriere) return x0 + Largeur();
     int dx = 0;
     int dy = 0;
-    TBoite* b = EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
+    TBoite* b = BoiteEnTete(position, dx, dy);
     return b != nullptr ? b->AbscissePosition(Reste(position), x0 + dx) : x0;
 }
 
 int TBoites::OrdonneePosition(Alo* position, int y0) {
-    Alo* tete = Premier(position);
     int dx = 0;
     int dy = 0;
-    TBoite* b = EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
+    TBoite* b = BoiteEnTete(position, dx, dy);
     return b != nullptr ? b->OrdonneePosition(Reste(position), y0 + dy) : y0;
 }
 
-int TBoites::LargeurPosition(Alo* position) {
-    Alo* tete = Premier(position);
+int TBoites::TailleEnPosition(Alo* position, int (TBoite::*taille)() const, int (TBoite::*tailleEnPosition)(Alo*)) {
     int dx = 0;
     int dy = 0;
-    TBoite* b = EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
-    if (b == nullptr) return Largeur();
-    return Reste(position) == nullptr ? b->Largeur() : b->LargeurPosition(Reste(position));
+    TBoite* b = BoiteEnTete(position, dx, dy);
+    if (b == nullptr) return (this->*taille)();
+    return Reste(position) == nullptr ? (b->*taille)() : (b->*tailleEnPosition)(Reste(position));
+}
+
+int TBoites::LargeurPosition(Alo* position) {
+    return TailleEnPosition(position, &TBoite::Largeur, &TBoite::LargeurPosition);
 }
 
 int TBoites::HauteurPosition(Alo* position) {
-    Alo* tete = Premier(position);
-    int dx = 0;
-    int dy = 0;
-    TBoite* b = EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
-    if (b == nullptr) return Hauteur();
-    return Reste(position) == nullptr ? b->Hauteur() : b->HauteurPosition(Reste(position));
+    return TailleEnPosition(position, &TBoite::Hauteur, &TBoite::HauteurPosition);
 }
 
 TBoite* TBoites::CoinPosition(Alo* position, int x0, int& x, int& y, int y0) {
-    Alo* tete = Premier(position);
     int dx = 0;
     int dy = 0;
-    TBoite* b = EstEntier(tete) ? BoiteArgument(ValeurEntiere(tete), dx, dy) : nullptr;
-    if (b != nullptr) return b->CoinPosition(Reste(position), x0 + dx, x, y, y0 + dy);
-    x = tete == sym::derriere ? x0 + Largeur() : x0;
+    if (TBoite* b = BoiteEnTete(position, dx, dy)) return b->CoinPosition(Reste(position), x0 + dx, x, y, y0 + dy);
+    x = Premier(position) == sym::derriere ? x0 + Largeur() : x0;
     y = y0;
     return this;
 }

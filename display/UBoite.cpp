@@ -49,9 +49,7 @@ void TBoite::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
 void TBoite::LibererSiInutile() {
     if (Zref() >= 1) return;
     LibererChamps();
-    Alo* filles = FArguments;
-    FArguments = nullptr;
-    Liberer(filles);
+    Lacher(FArguments);
     SetProprietes(this, nullptr);
     LesBoites().Detruire(this);
 }

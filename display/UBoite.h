@@ -172,6 +172,9 @@ protected:
     // when the box is durable; the replaced value is released.
     template <class T>
     void Garder(T*& champ, Alo* v);
+    // Empties the field and releases what it held.
+    template <class T>
+    static void Lacher(T*& champ);
     // The argument list replaced by `filles`.
     void ChangerFilles(liste* filles);
     // `fille` appended to the children.
@@ -191,6 +194,13 @@ void TBoite::Garder(T*& champ, Alo* v) {
     Retenir(v, this);
     T* ancien = champ;
     champ = static_cast<T*>(v);
+    Liberer(ancien);
+}
+
+template <class T>
+void TBoite::Lacher(T*& champ) {
+    T* ancien = champ;
+    champ = nullptr;
     Liberer(ancien);
 }
 

@@ -119,11 +119,7 @@ void TBoiteChaineCommentaireTransition::EmpilerContenu(std::vector<Alo*>& pile) 
     pile.push_back(serie_);
 }
 
-void TBoiteChaineCommentaireTransition::LibererChamps() {
-    Alo* serie = serie_;
-    serie_ = nullptr;
-    Liberer(serie);
-}
+void TBoiteChaineCommentaireTransition::LibererChamps() { Lacher(serie_); }
 
 const TCaractere& MetriquesReference(std::string_view texte, int taille) {
     if (texte.size() == 1) return EntreeDe({RolePolice::formule, 0, taille}, texte).metriques;

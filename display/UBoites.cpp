@@ -51,11 +51,7 @@ void TBoites::EmpilerContenu(std::vector<Alo*>& pile) const {
     pile.push_back(correspondance_);
 }
 
-void TBoites::LibererChamps() {
-    liste* correspondance = correspondance_;
-    correspondance_ = nullptr;
-    Liberer(correspondance);
-}
+void TBoites::LibererChamps() { Lacher(correspondance_); }
 
 void TBoites::SetCorrespondance(liste* correspondance) { Garder(correspondance_, correspondance); }
 
@@ -206,9 +202,7 @@ void TBoitesSuperposees::EmpilerContenu(std::vector<Alo*>& pile) const {
 
 void TBoitesSuperposees::LibererChamps() {
     TBoites::LibererChamps();
-    liste* noms = noms_;
-    noms_ = nullptr;
-    Liberer(noms);
+    Lacher(noms_);
 }
 
 void TBoitesSuperposees::Reinitialiser(int taillePolice, Couleur couleur) {

@@ -63,6 +63,9 @@ public:
     // and whether its own container is a stack of lines; null when the map
     // has no such argument or its path leads nowhere.
     TBoite* BoiteArgument(int k, int& dx, int& dy, bool* dansLignes = nullptr);
+    // The same for the argument number a position starts with; null when it
+    // starts with anything else.
+    TBoite* BoiteEnTete(Alo* position, int& dx, int& dy);
 
 protected:
     // Empty, or with its first children laid out at once (their own layout
@@ -83,6 +86,9 @@ protected:
     void Disposer(bool actualiserFilles);
 
 private:
+    // The size a position measures: the box of its first argument answers
+    // for the rest, or gives its own size when the position ends there.
+    int TailleEnPosition(Alo* position, int (TBoite::*taille)() const, int (TBoite::*tailleEnPosition)(Alo*));
 
     liste* correspondance_ = nullptr;
 };

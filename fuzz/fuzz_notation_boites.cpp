@@ -2,7 +2,6 @@
 // notation's error, erreur_gene. A tree is drawn: its image is its size and
 // the margin, and drawing it twice gives the same pixels; releasing it
 // destroys every box it made.
-#include <QGuiApplication>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,11 +21,7 @@ using namespace quorvin;
 
 void PreparerAffichagePourFuzz() {
     static const bool pret = [] {
-        static int argc = 1;
-        static char nom[] = "fuzz_notation_boites";
-        static char* argv[] = {nom, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
+        ApplicationSansFenetre();
         PreparerExpressions();
         PreparerAffichage();
         return true;

@@ -25,11 +25,7 @@ private:
 
 void AffichagePret() {
     static const bool pret = [] {
-        static int argc = 1;
-        static char nom[] = "tests-affichage";
-        static char* argv[] = {nom, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        testing::AddGlobalTestEnvironment(new FinApplication(new QGuiApplication(argc, argv)));
+        testing::AddGlobalTestEnvironment(new FinApplication(ApplicationSansFenetre()));
         ExpressionsPretes();
         PreparerAffichage();
         return true;

@@ -45,14 +45,17 @@ std::set<Couleur> Encres(const Canevas& c) {
 class Textes : public TestAffichage {};
 
 TEST_F(Textes, LAxePasseParLeMilieuDuA) {
-    TBoite* a = Texte("a");
-    const TCaractere& m = Metriques("a");
-    EXPECT_EQ(a->Hauteur(), m.encreBas - m.encreHaut + 1) << "as tight as its ink";
-    EXPECT_GE(a->Haut() - a->Bas(), 0);
-    EXPECT_LE(a->Haut() - a->Bas(), 2);
-    for (std::string_view t : {"x", "b", "2", "12", "A"})
-        EXPECT_EQ(Texte(t)->Bas(), a->Bas()) << t << " stands on the bottom of a";
-    EXPECT_GT(Texte("b")->Haut(), a->Haut());
+    // At every size, by the "a" of that size.
+    for (int taille : {18, 12, 30}) {
+        TBoite* a = Texte("a", taille);
+        const TCaractere& m = Metriques("a", taille);
+        EXPECT_EQ(a->Hauteur(), m.encreBas - m.encreHaut + 1) << "as tight as its ink";
+        EXPECT_GE(a->Haut() - a->Bas(), 0) << taille;
+        EXPECT_LE(a->Haut() - a->Bas(), 2) << taille;
+        for (std::string_view t : {"x", "b", "2", "12", "A"})
+            EXPECT_EQ(Texte(t, taille)->Bas(), a->Bas()) << t << " stands on the bottom of a at " << taille;
+        EXPECT_GT(Texte("b", taille)->Haut(), a->Haut());
+    }
 }
 
 TEST_F(Textes, LesJambagesDescendentSousLaLigne) {
