@@ -131,10 +131,16 @@ void DessusDessousTexte(int hauteurTexte, TCaractere& m) {
     m.dessus = m.encreBas - m.encreHaut - sousA - 1;
 }
 
-// A text with no ink stands where "a" would.
-void DessusDessousSansEncre(FonteTexte f, int hauteurTexte, TCaractere& m) {
+// A text with no ink stands where "a" would; an "a" without ink (a font of
+// a pixel or two) on either side of the middle of the line.
+void DessusDessousSansEncre(FonteTexte f, std::string_view texte, int hauteurTexte, TCaractere& m) {
     if (f.role == RolePolice::texte) {
         DessusDessousTexte(hauteurTexte, m);
+        return;
+    }
+    if (texte == "a") {
+        m.dessous = hauteurTexte / 2;
+        m.dessus = hauteurTexte - m.dessous;
         return;
     }
     const TCaractere& a = EntreeDe({RolePolice::formule, f.style, f.taille}, "a").metriques;
@@ -196,7 +202,7 @@ EntreeCaractere Mesurer(FonteTexte f, std::string_view texte) {
     b.pinceau = pinceau;
 
     Marges(f, texte, m);
-    if (!encre.trouvee) DessusDessousSansEncre(f, p.hauteurTexte, m);
+    if (!encre.trouvee) DessusDessousSansEncre(f, texte, p.hauteurTexte, m);
     else if (f.role == RolePolice::texte) DessusDessousTexte(p.hauteurTexte, m);
     else DessusDessousFormule(f, texte, encre.haut, encre.bas, m);
 
@@ -219,7 +225,8 @@ const EntreeCaractere& EntreeDe(FonteTexte fonte, std::string_view texte) {
     if (const EntreeCaractere* e = cache.Chercher(cle)) return *e;
     if (texte.empty()) {
         EntreeCaractere vide;
-        DessusDessousSansEncre(fonte, Police(fonte.role, fonte.taille, fonte.style).metriques.height(), vide.metriques);
+        DessusDessousSansEncre(fonte, texte, Police(fonte.role, fonte.taille, fonte.style).metriques.height(),
+                               vide.metriques);
         vide.hauteur = vide.metriques.dessus + vide.metriques.dessous;
         return cache.Ajouter(cle, std::move(vide), false);
     }

@@ -108,6 +108,16 @@ TEST_F(Textes, UnTexteVideNAAucuneLargeurEtNEstPasBalaye) {
     EXPECT_EQ(Metriques("  ").largeurEncre, 0);
 }
 
+TEST_F(Textes, UnePoliceTropPetitePourAvoirDeLEncreNeBouclePas) {
+    // At 1 point a letter is a pixel high: "a" itself may have no ink, and
+    // the texts placed by "a" must not ask for it forever.
+    for (std::string_view t : {"a", "x", "b", "?"}) {
+        TBoite* b = Texte(t, 1);
+        EXPECT_GE(b->Hauteur(), 0) << t;
+        EXPECT_GE(b->Largeur(), 0) << t;
+    }
+}
+
 TEST_F(Textes, UnBalayageParPoliceTailleEtTexte) {
     // The reference letters first: each new font scans them once as well.
     Texte("a", 20);
@@ -205,6 +215,19 @@ TEST_F(Textes, UneLettreItaliqueGardeToutSonEncre) {
         Texte(lettre);
         EXPECT_EQ(Metriques(lettre).largeurEncre, droite - gauche + 1) << lettre << " lost ink at its left";
     }
+}
+
+TEST_F(Textes, UnTexteLongAgranditLeBitmapDeTravail) {
+    std::string long_;
+    for (int i = 0; i < 8; ++i) long_ += "abcdefghij";
+    TBoite* b = Texte(long_, 24);
+    ASSERT_GT(b->Largeur(), 600);
+    EXPECT_GE(BitmapTravail().Largeur(), b->Largeur());
+    const Canevas c = Dessin(b);
+    bool encreAuBout = false;
+    for (int y = 0; y < c.Hauteur(); ++y)
+        for (int x = b->Largeur() - 10; x < b->Largeur(); ++x) encreAuBout = encreAuBout || c.Pixel(x, y) != kBlanc;
+    EXPECT_TRUE(encreAuBout) << "the last letter is drawn";
 }
 
 TEST_F(Textes, UneIncitationGardeSaPlaceSansRienMontrer) {
