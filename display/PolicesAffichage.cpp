@@ -1,8 +1,7 @@
 #include "display/PolicesAffichage.h"
 
-#include <QDir>
-#include <QFontDatabase>
 #include <QFontInfo>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <memory>
@@ -33,22 +32,6 @@ constexpr Remplacante kRemplacantes[] = {
     {"Cousine", "Liberation Mono"},
 };
 
-// Where the Liberation files lie (fonts-liberation2 on Debian, then other
-// layouts).
-constexpr const char* kRepertoiresLiberation[] = {
-    "/usr/share/fonts/truetype/liberation2",
-    "/usr/share/fonts/liberation2",
-    "/usr/share/fonts/truetype/liberation",
-    "/usr/share/fonts/liberation",
-};
-
-constexpr const char* kFichiersLiberation[] = {
-    "LiberationSerif-Regular.ttf", "LiberationSerif-Bold.ttf", "LiberationSerif-Italic.ttf",
-    "LiberationSerif-BoldItalic.ttf", "LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
-    "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf", "LiberationMono-Regular.ttf",
-    "LiberationMono-Bold.ttf", "LiberationMono-Italic.ttf", "LiberationMono-BoldItalic.ttf",
-};
-
 struct EtatPolices {
     ReglagesPolices reglages;
     std::array<QString, 2> familles;
@@ -59,21 +42,6 @@ struct EtatPolices {
 EtatPolices& Etat() {
     static auto* etat = new EtatPolices;
     return *etat;
-}
-
-// Registers the Liberation files with the toolkit once, from the first
-// directory that holds them.
-void ChargerLiberation() {
-    static bool chargees = false;
-    if (chargees) return;
-    chargees = true;
-    for (const char* repertoire : kRepertoiresLiberation) {
-        const QDir dir(QString::fromLatin1(repertoire));
-        if (!dir.exists(QString::fromLatin1(kFichiersLiberation[0]))) continue;
-        for (const char* fichier : kFichiersLiberation)
-            QFontDatabase::addApplicationFont(dir.filePath(QString::fromLatin1(fichier)));
-        return;
-    }
 }
 
 QString Liberation(const QString& famille) {
@@ -120,7 +88,6 @@ int PixelsDePoints(int points) {
 const ReglagesPolices& ReglagesPolicesAffichage() { return Etat().reglages; }
 
 void ResoudrePolices(const ReglagesPolices& reglages) {
-    ChargerLiberation();
     EtatPolices& e = Etat();
     const QString formule = Resoudre(reglages.familleFormule, "Liberation Serif");
     const QString texte = Resoudre(reglages.familleTexte, "Liberation Sans");

@@ -3,11 +3,11 @@
 //
 // The families the program's texts name ("Times New Roman", "Arial",
 // "MS Sans Serif", "Courier New" …) are drawn with their free
-// metric-compatible stand-ins, the Liberation families, loaded from their own
-// files; so is any family this machine lacks. Fonts are pinned to those
-// files, never merged with another family for a missing character, aliased
-// and fully hinted: the pixels of a formula do not depend on the other fonts
-// a machine has.
+// metric-compatible stand-ins, the Liberation families (fonts-liberation2);
+// so is any family this machine lacks. A font is asked for by its exact
+// family, which must be the one the toolkit gives, is never merged with
+// another family for a missing character, and is aliased and fully hinted:
+// the pixels of a formula do not depend on the other fonts a machine has.
 #pragma once
 
 #include <QFont>

@@ -2,6 +2,10 @@
 // notation's error, erreur_gene. A tree is drawn: its image is its size and
 // the margin, and drawing it twice gives the same pixels; releasing it
 // destroys every box it made.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,6 +14,7 @@
 #include "core/Base.h"
 #include "core/Memoire.h"
 #include "display/Affichage.h"
+#include "display/CacheCaracteres.h"
 #include "display/MagasinBoites.h"
 #include "display/RenduBoites.h"
 #include "display/UBoites.h"
@@ -19,11 +24,19 @@ namespace {
 
 using namespace quorvin;
 
+// The toolkit keeps what the font library gave it until its application
+// ends, which a fuzz target never sees: that is not a leak of an input.
 void PreparerAffichagePourFuzz() {
     static const bool pret = [] {
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_disable();
+#endif
         ApplicationSansFenetre();
         PreparerExpressions();
         PreparerAffichage();
+#if defined(__SANITIZE_ADDRESS__)
+        __lsan_enable();
+#endif
         return true;
     }();
     (void)pret;
@@ -59,5 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     LibererTout(kZrefDurable);
     if (LesBoites().Nombre() != boites) Echouer("des boites survivent a la purge", "");
+    // Each input measures its texts afresh, and memory stays flat.
+    LeCacheCaracteres().Vider();
     return 0;
 }
