@@ -3,6 +3,13 @@
 // the margin, and drawing it twice gives the same pixels; releasing it
 // destroys every box it made.
 #if defined(__SANITIZE_ADDRESS__)
+#define QV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ASAN 1
+#endif
+#endif
+#if defined(QV_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -28,13 +35,13 @@ using namespace quorvin;
 // ends, which a fuzz target never sees: that is not a leak of an input.
 void PreparerAffichagePourFuzz() {
     static const bool pret = [] {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QV_ASAN)
         __lsan_disable();
 #endif
         ApplicationSansFenetre();
         PreparerExpressions();
         PreparerAffichage();
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QV_ASAN)
         __lsan_enable();
 #endif
         return true;

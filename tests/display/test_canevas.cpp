@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Base.h"
+#include "display/Affichage.h"
 #include "display/Canevas.h"
 #include "display/Couleurs.h"
 #include "display/PolicesAffichage.h"
@@ -139,6 +140,21 @@ TEST_F(Canevas_, LesPolicesSontLesRemplacantesLiberation) {
     const QFont& f = Police(RolePolice::formule, 12, 0).police;
     EXPECT_TRUE(f.styleStrategy() & QFont::NoFontMerging) << "never another family for a missing character";
     EXPECT_TRUE(f.styleStrategy() & QFont::NoAntialias);
+}
+
+TEST_F(Canevas_, UneFamilleAbsenteDevientLaLiberationDeSonRole) {
+    const ReglagesPolices avant = ReglagesPolicesAffichage();
+    ReglagesPolices r = avant;
+    r.familleFormule = "Famille Inexistante";
+    r.familleTexte = "Comic Sans MS";
+    InstallerPolicesAffichage(r);
+    EXPECT_EQ(FamilleResolue(RolePolice::formule), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(FamilleResolue(RolePolice::texte), QStringLiteral("Liberation Sans"));
+    r.familleFormule = "dejavu sans";
+    InstallerPolicesAffichage(r);
+    EXPECT_EQ(FamilleResolue(RolePolice::formule).toLower(), QStringLiteral("dejavu sans")) << "a family this machine has";
+    InstallerPolicesAffichage(avant);
+    EXPECT_EQ(FamilleResolue(RolePolice::formule), QStringLiteral("Liberation Serif"));
 }
 
 TEST_F(Canevas_, LeTexteNEstPasLisse) {
