@@ -6,14 +6,13 @@
 
 #include <string>
 
+#include "bench/MoteurBench.h"
 #include "core/Alos.h"
-#include "core/Noyau.h"
 #include "display/Affichage.h"
 #include "display/CacheCaracteres.h"
 #include "display/Canevas.h"
 #include "display/NotationBoites.h"
 #include "display/UBoite.h"
-#include "expressions/Exps.h"
 
 namespace quorvin {
 namespace {
@@ -23,8 +22,7 @@ constexpr int kTermes = 67;
 TBoite* Arbre() {
     static TBoite* racine = [] {
         ApplicationSansFenetre();
-        InitialiserNoyau();
-        InitialiserExpressions();
+        MoteurPret();
         PreparerAffichage();
         std::string texte = "(F";
         for (int k = 1; k <= kTermes; ++k) {

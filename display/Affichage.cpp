@@ -7,9 +7,10 @@
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
-#include "core/Memoire.h"
 #include "core/Objets.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "display/CacheCaracteres.h"
 #include "display/Canevas.h"
 #include "display/MagasinBoites.h"
@@ -45,15 +46,23 @@ constexpr std::size_t kRangBlancVide = 4;
 constexpr int kLargeurBitmapTravail = 400;
 constexpr int kHauteurBitmapTravail = 200;
 
-// Boxes are expression nodes: they are purged with the others.
+// Boxes are expression nodes: the display takes over, in the expression
+// layer's table of services, the purge (the expression layer's, then the
+// boxes') and the count of boxes of the memory report.
+Service<void(int16_t)> purgeExpressions{"ServicesExpressions.purger"};
+
 void PurgerExpressionsEtBoites(int16_t seuil) {
-    LibererExpressions(seuil);
+    purgeExpressions(seuil);
     LesBoites().Purger(seuil);
 }
 
-int64_t CompterNoeuds(int classe) { return NombreNoeuds(static_cast<ClasseExp>(classe)); }
-
 int64_t CompterBoites() { return LesBoites().Nombre(); }
+
+void InstallerServicesAffichage() {
+    purgeExpressions = servicesExpressions.purger;
+    servicesExpressions.purger = PurgerExpressionsEtBoites;
+    servicesExpressions.compteurBoites = CompterBoites;
+}
 
 }  // namespace
 
@@ -74,14 +83,14 @@ void PreparerAffichage(const ReglagesPolices& polices) {
         if (!(polices == ReglagesPolicesAffichage())) InstallerPolicesAffichage(polices);
         return;
     }
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     put_prop(sym::boite, sym::vrai, sym::nonUnique);
     t.bitmap = std::make_unique<Canevas>(kLargeurBitmapTravail, kHauteurBitmapTravail);
     InstallerPolicesAffichage(polices);
     for (const TailleBlanc& b : kBlancs)
         t.blancs.push_back(
             NouvelleBoite<TBoiteDessinBlanc>(polices.tailleFormule, Couleurs().fond, b.largeur, b.haut, b.bas));
-    InstallerPartExpressions({PurgerExpressionsEtBoites, CompterNoeuds, CompterBoites});
+    InstallerServicesAffichage();
 }
 
 void InstallerPolicesAffichage(const ReglagesPolices& polices) {

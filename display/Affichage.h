@@ -7,9 +7,15 @@
 //   change.
 // - The eight preset blanks, permanent, children of many containers.
 // - The operator `boite` of every box, marked `nonUnique`.
+// - Its part of the expression layer's table of services
+//   (core/ServicesExpressions.h): boxes are expression nodes, purged after
+//   the expression layer's own and counted in the memory report.
 //
-// `PreparerAffichage` sets them up once, after the engine and the toolkit's
-// application object exist; `InstallerPolicesAffichage` changes the fonts.
+// The display sits above the engine and its window-free set-up:
+// `PreparerAffichage` sets its tables up once, after the engine's
+// expression step and once the toolkit's application object exists, from
+// the program's start-up sequence and from the fixtures of tests, benchmarks
+// and fuzz targets; `InstallerPolicesAffichage` changes the fonts.
 #pragma once
 
 #include "display/PolicesAffichage.h"

@@ -2,7 +2,7 @@
 //
 // Inside the program every text is Windows-1252 bytes, exactly as the files
 // hold it. A text becomes a QString only where it meets Qt (captions,
-// messages, file names, the clipboard), through these two functions.
+// messages, file names, the clipboard), through these functions.
 #pragma once
 
 #include <QString>
@@ -19,5 +19,10 @@ QString VersQString(std::string_view texte);
 // Windows-1252 lacks becomes '?'. VersQString then DepuisQString gives back
 // every byte string unchanged.
 std::string DepuisQString(const QString& texte);
+
+// File names keep the system's encoding (core/FichiersOctets.h): these two
+// carry them to and from Qt unchanged.
+QString QStringDeChemin(std::string_view chemin);
+std::string CheminDeQString(const QString& chemin);
 
 }  // namespace quorvin

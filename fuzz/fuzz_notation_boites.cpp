@@ -20,12 +20,13 @@
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Memoire.h"
+#include "core/Temporaire.h"
 #include "display/Affichage.h"
 #include "display/CacheCaracteres.h"
 #include "display/MagasinBoites.h"
 #include "display/RenduBoites.h"
 #include "display/UBoites.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void PreparerAffichagePourFuzz() {
         __lsan_disable();
 #endif
         ApplicationSansFenetre();
-        PreparerExpressions();
+        MoteurPret();
         PreparerAffichage();
 #if defined(QV_ASAN)
         __lsan_enable();
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PreparerAffichagePourFuzz();
     const int64_t boites = LesBoites().Nombre();
     {
-        NiveauxCreationTemporaires comptes(kNiveauxComptes);
+        Temporaire comptes(niveauxCreation, kNiveauxComptes);
         Dessiner(std::string_view(reinterpret_cast<const char*>(data), size));
     }
     LibererTout(kZrefDurable);

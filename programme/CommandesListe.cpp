@@ -5,23 +5,17 @@
 #include "app/OuvertureListe.h"
 #include "app/RepondeurConsole.h"
 #include "app/Textes.h"
+#include "core/Base.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
-#include "programme/SequenceDemarrage.h"
+#include "programme/CommandeSansFenetre.h"
 
 namespace quorvin {
 
 namespace {
-
-constexpr int kEchec = 1;
-
-int Refuser(std::FILE* erreurs, const std::string& message) {
-    std::fprintf(erreurs, "%s\n", TexteTerminal(message).c_str());
-    return kEchec;
-}
 
 // "exercice", or "Probleme, 2 sections".
 std::string Description(Alo* item) {
@@ -33,47 +27,44 @@ std::string Description(Alo* item) {
     return texte;
 }
 
-// The loading steps of the start-up sequence, their messages to `erreurs`.
-void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
-    RepondeurConsole console(erreurs);
-    Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerNoyauEtFichiers(emplacements);
-    ChargerDefinitionsOperateurs();
-    PreparerTables();
-    InstallerRepondeur(precedent);
+int Convertir(const std::string& entree, const std::string& sortie, std::FILE* rapport, std::FILE* erreurs) {
+    const ListeOuverte lue = OuvrirListe(entree);
+    if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
+    liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
+    std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
+                 lue.convertie ? "converted" : "nothing to convert");
+    int numero = 0;
+    for (liste* c = items; c != nullptr; c = c->reste)
+        std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
+    const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
+    if (ecrite.issue != IssueEnregistrement::enregistree) return RefuserCommande(erreurs, ecrite.message);
+    std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
+                 TexteTerminal(Texte(SorteListe(items))).c_str());
+    std::fflush(rapport);
+    return 0;
+}
+
+int Exporter(const std::string& entree, const std::string& sortie, std::FILE* erreurs) {
+    const ListeOuverte lue = OuvrirListe(entree);
+    if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
+    LignesListePb lignes;
+    lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
+    std::string raison;
+    if (!RemplacerFichier(sortie, TexteCSV(lignes), &raison))
+        return RefuserCommande(erreurs, MessageEnregistrementImpossible(sortie, raison));
+    return 0;
 }
 
 }  // namespace
 
 int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
                           std::FILE* rapport, std::FILE* erreurs) {
-    PreparerSansFenetre(emplacements, erreurs);
-    const ListeOuverte lue = OuvrirListe(entree);
-    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
-    liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(entree).c_str(), static_cast<int>(lue.version),
-                 lue.convertie ? "converted" : "nothing to convert");
-    int numero = 0;
-    for (liste* c = items; c != nullptr; c = c->reste)
-        std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
-    const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
-    if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
-                 TexteTerminal(Texte(SorteListe(items))).c_str());
-    std::fflush(rapport);
-    return 0;
+    return ExecuterSansFenetre(emplacements, erreurs, [&] { return Convertir(entree, sortie, rapport, erreurs); });
 }
 
 int ExporterFichierCSV(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
                        std::FILE* erreurs) {
-    PreparerSansFenetre(emplacements, erreurs);
-    const ListeOuverte lue = OuvrirListe(entree);
-    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
-    LignesListePb lignes;
-    lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
-    if (!RemplacerFichier(sortie, TexteCSV(lignes)))
-        return Refuser(erreurs, TexteParametre("K_Erreur_Enregistrement_Fichier", sortie));
-    return 0;
+    return ExecuterSansFenetre(emplacements, erreurs, [&] { return Exporter(entree, sortie, erreurs); });
 }
 
 }  // namespace quorvin

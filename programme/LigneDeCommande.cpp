@@ -91,13 +91,14 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
             options.action = analyseur.isSet(conversion)    ? OptionsDemarrage::Action::conversion
                              : analyseur.isSet(exportation) ? OptionsDemarrage::Action::exportationCSV
                                                             : OptionsDemarrage::Action::renduBoites;
-            options.entree = DepuisQString(fichiers.at(0));
-            options.sortie = DepuisQString(fichiers.at(1));
+            // The boxes' text is a formula, not a file name.
+            options.entree = analyseur.isSet(rendu) ? DepuisQString(fichiers.at(0)) : CheminDeQString(fichiers.at(0));
+            options.sortie = CheminDeQString(fichiers.at(1));
         } else if (!fichiers.isEmpty()) {
-            options.fichier = DepuisQString(QDir(fichiers.at(0)).absolutePath());
+            options.fichier = CheminDeQString(QDir(fichiers.at(0)).absolutePath());
         }
         if (analyseur.isSet(racine))
-            options.racine = DepuisQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
+            options.racine = CheminDeQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
         options.quitterApresDemarrage = analyseur.isSet(quitter);
     }
     return options;

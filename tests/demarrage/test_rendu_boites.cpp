@@ -28,7 +28,10 @@ TEST(LigneDeCommandeRenduBoites, VeutLeTexteEtLImage) {
 
 class RenduBoites : public testing::Test {
 protected:
-    RenduBoites() { installation_.Complete(); }
+    RenduBoites() {
+        installation_.Complete();
+        installation_.Copier("algebre/operateurs.zud");
+    }
     test::Execution Dessiner(std::string_view texte, std::string_view sortie) const {
         return programme_.Executer(
             {"--root", installation_.Racine(), "--render-boites", std::string(texte), installation_.Chemin(sortie)});

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "core/Alos.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin {
 class TBoite;
@@ -19,17 +19,7 @@ namespace quorvin::test {
 void AffichagePret();
 
 // A test run with the display set up and values counted, as after start-up.
-class TestAffichage : public testing::Test {
-protected:
-    TestAffichage() : niveaux_(Preparer()) {}
-
-private:
-    static NiveauxCreation Preparer() {
-        AffichagePret();
-        return kNiveauxComptes;
-    }
-    NiveauxCreationTemporaires niveaux_;
-};
+using TestAffichage = TestCompte<AffichagePret>;
 
 // The boxes of the notation (display/NotationBoites.h) at `taille` points,
 // laid out.
