@@ -116,9 +116,16 @@ public:
     virtual int Haut() const;
     virtual int Bas() const;
 
-    // Not among the slots: how the ink rule of containers recognises the
-    // marks between steps, and how layout recognises adjustable boxes.
+    // Not among the slots: what the ink rule of containers asks of a child,
+    // each class answering for itself, and how layout recognises adjustable
+    // boxes.
+    // The mark between steps the box draws.
     virtual SigneEquivalence Equivalence() const { return SigneEquivalence::aucun; }
+    // The mark a stack starts with; none for any other box.
+    virtual SigneEquivalence SigneEnTeteDePile() const { return SigneEquivalence::aucun; }
+    // Whether the box keeps the ink it was given when its container passes
+    // its own: the cursor, whose ink is the editor's.
+    virtual bool GardeLEncreDonnee() const { return false; }
     virtual TBoiteDessinAjustable* CommeAjustable() { return nullptr; }
 
     int Hauteur() const { return Haut() + Bas(); }

@@ -132,6 +132,9 @@ public:
     // kind is reported and drawn as an I.
     void TracerFigure(int x, int y, Canevas& cible) override;
 
+    // Its ink is the editor's: a container does not pass its own.
+    bool GardeLEncreDonnee() const override { return true; }
+
     symbole* Sorte() const { return sorte_; }
     void SetSorte(symbole* sorte) { sorte_ = sorte; }
     bool montre = true;

@@ -26,11 +26,6 @@ bool MontreStructure(Alo* e) {
     return op == sym::etape || op == sym::donne || op == sym::essais;
 }
 
-SigneEquivalence PremierSigne(const TBoite* b) {
-    const TBoite* premier = b->Fille(0);
-    return premier != nullptr ? premier->Equivalence() : SigneEquivalence::aucun;
-}
-
 }  // namespace
 
 // TBoites.
@@ -65,19 +60,21 @@ bool TBoites::GardeSonEncre() { return MontreStructure(ExpressionRepresentee());
 
 bool TBoitesFilees::GardeSonEncre() {
     if (TBoites::GardeSonEncre()) return true;
-    if (ExpressionRepresentee() != nullptr) return false;
-    if (PremierSigne(this) == SigneEquivalence::simple) return true;
     const TBoite* premier = Fille(0);
-    return premier != nullptr && PremierSigne(premier) == SigneEquivalence::debut &&
-           dynamic_cast<const TBoitesEmpilees*>(premier) != nullptr;
+    if (ExpressionRepresentee() != nullptr || premier == nullptr) return false;
+    return premier->Equivalence() == SigneEquivalence::simple ||
+           premier->SigneEnTeteDePile() == SigneEquivalence::debut;
+}
+
+SigneEquivalence TBoitesEmpilees::SigneEnTeteDePile() const {
+    const TBoite* premier = Fille(0);
+    return premier != nullptr ? premier->Equivalence() : SigneEquivalence::aucun;
 }
 
 bool TBoitesEmpilees::GardeSonEncre() {
-    const SigneEquivalence premier = PremierSigne(this);
+    const SigneEquivalence premier = SigneEnTeteDePile();
     return TBoites::GardeSonEncre() || (premier != SigneEquivalence::aucun && premier != SigneEquivalence::simple);
 }
-
-bool TBoiteConteneur::DonneSonEncreA(const TBoite* fille) { return dynamic_cast<const TBoiteCurseur*>(fille) == nullptr; }
 
 void TBoites::TransmettreEncre() {
     if (GardeSonEncre()) return;

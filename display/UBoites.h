@@ -128,6 +128,7 @@ public:
     void SetRetraitGauche(int retrait) { retraitGauche_ = retrait; }
     // Whether its children are lines of a multi-line formula.
     virtual bool MultiLignes() const { return false; }
+    SigneEquivalence SigneEnTeteDePile() const override;
 
 protected:
     // Also a stack starting with a piece of a fork.
@@ -216,8 +217,8 @@ public:
     void Redimensionner(int largeur, int haut, int bas, int gauche, int dessus, TBoite* fille);
 
 protected:
-    // A cursor keeps the ink the editor gave it.
-    bool DonneSonEncreA(const TBoite* fille) override;
+    // A child that keeps the ink it was given (a cursor) keeps it here.
+    bool DonneSonEncreA(const TBoite* fille) override { return !fille->GardeLEncreDonnee(); }
 
 private:
     Marges marges_;

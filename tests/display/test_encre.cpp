@@ -18,12 +18,22 @@ namespace quorvin::test {
 
 namespace {
 
-// A drawn box that stands for the simple mark between two steps.
+// A drawn box that stands for a mark between two steps.
 class SigneEntreEtapes : public TBoiteDessin {
 public:
-    SigneEntreEtapes(CleMagasin cle, int taille, Couleur couleur) : TBoiteDessin(cle, taille, couleur) {}
-    SigneEquivalence Equivalence() const override { return SigneEquivalence::simple; }
+    SigneEntreEtapes(CleMagasin cle, int taille, Couleur couleur, SigneEquivalence signe)
+        : TBoiteDessin(cle, taille, couleur), signe_(signe) {}
+    SigneEquivalence Equivalence() const override { return signe_; }
+
+private:
+    SigneEquivalence signe_;
 };
+
+TBoite* Signe(SigneEquivalence signe) { return NouvelleBoite<SigneEntreEtapes>(18, kNoir, signe); }
+
+TBoites* Rangee(std::initializer_list<TBoite*> filles) { return NouvelleBoite<TBoitesFilees>(18, kNoir, filles); }
+
+TBoites* Pile(std::initializer_list<TBoite*> filles) { return NouvelleBoite<TBoitesEmpilees>(18, kNoir, 1, filles); }
 
 // A node of its own, so that the faults given to it touch no other test.
 Alo* Noeud(std::string_view nom, symbole* faute = nullptr) {
@@ -83,12 +93,28 @@ TEST_F(Encre, CertainsConteneursGardentLEncreDeLeursEnfants) {
     etape->SetExpressionRepresentee(E(sym::etape, {V("ink_etape")}));
     EXPECT_EQ(encreDeLEnfant(etape), 0x00FF00u) << "a step";
 
-    auto* marque = NouvelleBoite<TBoitesFilees>(
-        18, kNoir, std::initializer_list<TBoite*>{NouvelleBoite<SigneEntreEtapes>(18, kNoir), Boites(R"("x")")});
-    EXPECT_EQ(encreDeLEnfant(marque), 0x00FF00u) << "a row starting with the mark between two steps";
-
-    auto* rangee = static_cast<TBoites*>(Boites(R"((F "x" "y"))"));
-    EXPECT_EQ(encreDeLEnfant(rangee), kNoir) << "any other row";
+    using S = SigneEquivalence;
+    struct Cas {
+        const char* nom;
+        TBoites* conteneur;
+        bool garde;
+    };
+    TBoites* rangeeMontrantUneExpression = Rangee({Signe(S::simple), Boites(R"("x")")});
+    rangeeMontrantUneExpression->SetExpressionRepresentee(V("ink_rangee"));
+    for (const Cas& c : {
+             Cas{"a row starting with the simple mark", Rangee({Signe(S::simple), Boites(R"("x")")}), true},
+             Cas{"a row starting with a stack that starts a fork",
+                 Rangee({Pile({Signe(S::debut), Boites(R"("x")")}), Boites(R"("y")")}), true},
+             Cas{"a row starting with a stack that goes on with a fork",
+                 Rangee({Pile({Signe(S::intermediaire), Boites(R"("x")")}), Boites(R"("y")")}), false},
+             Cas{"a row showing an expression", rangeeMontrantUneExpression, false},
+             Cas{"a stack starting with the start of a fork", Pile({Signe(S::debut), Boites(R"("x")")}), true},
+             Cas{"a stack starting with a piece of a fork", Pile({Signe(S::intermediaire), Boites(R"("x")")}), true},
+             Cas{"a stack starting with the end of a fork", Pile({Signe(S::fin), Boites(R"("x")")}), true},
+             Cas{"a stack starting with the simple mark", Pile({Signe(S::simple), Boites(R"("x")")}), false},
+             Cas{"any other row", static_cast<TBoites*>(Boites(R"((F "x" "y"))")), false},
+         })
+        EXPECT_EQ(encreDeLEnfant(c.conteneur), c.garde ? 0x00FF00u : kNoir) << c.nom;
 }
 
 TEST_F(Encre, UnConteneurLaisseSonCurseurASaCouleur) {
