@@ -8,6 +8,7 @@
 #include "app/Reglages.h"
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
+#include "display/Affichage.h"
 #include "engine/PreparationMoteur.h"
 #include "programme/FenetresProgramme.h"
 
@@ -49,6 +50,7 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
             // 11.
             if (fenetres != nullptr) fenetres->CreerFenetresRestantes();
             // 12.
+            SinonArretFatal([] { PreparerAffichage(PolicesDesEditeurs()); });
             LireNomsDeFichiers();
             break;
         case EtapeMoteur::algebre:

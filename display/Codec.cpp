@@ -1,4 +1,4 @@
-#include "app/Codec.h"
+#include "display/Codec.h"
 
 #include <QFile>
 #include <QList>
