@@ -1,0 +1,24 @@
+// What the editing tests share: formulas read from their typed text,
+// positions read from the notation, and their texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/Alos.h"
+#include "tests/expressions/OperateursReels.h"
+
+namespace quorvin::test {
+
+using TestEdition = TestOperateursReels;
+
+// The formula of a typed text (its cursor mark, if any, ignored).
+Alo* F(std::string_view texte);
+// A position written in the notation: "(1 (m 0 2))", "rien", "()".
+Alo* P(std::string_view texte);
+// The notation text of a position ("()" for the whole expression).
+std::string T(Alo* position);
+// The grouped form of a formula with "|" at the cursor.
+std::string AvecCurseur(Alo* e, Alo* curseur);
+
+}  // namespace quorvin::test
