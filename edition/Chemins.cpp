@@ -5,6 +5,8 @@
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Exp0aires.h"
 #include "expressions/Exps.h"
+#include "expressions/Marqueurs.h"
+#include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -111,6 +113,16 @@ bool EstNombreEcrit(Alo* x) {
 }
 
 bool EstFeuille(Alo* x) { return EstNombreEcrit(x) || ArgumentsExp(x) == nullptr; }
+
+bool EstNaire(Alo* x) { return EstNombreEcrit(x) || (!EstFeuille(x) && Arite(x) == kAriteN); }
+
+bool EstNegation(Alo* x) {
+    x = SousMarqueurs(x);
+    if (EstEntier(x)) return ValeurEntiere(x) < 0;
+    return !EstFeuille(x) && x->Operateur() == op::moins;
+}
+
+Alo* ArgumentDeNegation(Alo* x) { return ArgumentExp(SousMarqueurs(x), 0); }
 
 bool EstPartieDeNombre(Alo* x) {
     if (EstEntier(x) || EstChiffre(x)) return true;

@@ -58,6 +58,11 @@ bool EstPlaceholder(Alo* x);  // the empty slot "?" (or "£")
 bool EstNombreEcrit(Alo* x);
 // A node the cursor does not go into: an atom or a written number.
 bool EstFeuille(Alo* x);
+// An n-ary node, or a written number (its arguments are its digits).
+bool EstNaire(Alo* x);
+// A unary minus or a negative number, through marks; and what it negates.
+bool EstNegation(Alo* x);
+Alo* ArgumentDeNegation(Alo* x);
 // A digit leaf, a written number, or a decimal.
 bool EstPartieDeNombre(Alo* x);
 

@@ -28,12 +28,6 @@ Alo* Remplacant(Alo* a, bool marques) {
     return marques ? MarquerSelection(a, sym::tout) : a;
 }
 
-bool EstNegation(Alo* x) {
-    x = SousMarqueurs(x);
-    if (EstEntier(x)) return ValeurEntiere(x) < 0;
-    return EstExpression(x) && !EstFeuille(x) && x->Operateur() == op::moins;
-}
-
 // A positive number or non-zero digit, that the opposite turns into a
 // negative number.
 int32_t ValeurPositive(Alo* x) {
@@ -54,9 +48,6 @@ Alo* NegatifMarque(Alo* a) {
     return CreerExpCurseur(a->Operateur(), info, Liste1(NegatifMarque(Premier(a->Arguments()))));
 }
 
-// An n-ary node, or a written number (its arguments are its digits).
-bool EstNaire(Alo* x) { return EstNombreEcrit(x) || (!EstFeuille(x) && Arite(x) == kAriteN); }
-
 bool UneSorte(Alo* reste) { return EstListe(reste) && Reste(reste) == nullptr && EstSorteCurseur(Premier(reste)); }
 
 // The selected digits or arguments of a position (k …) or ((m i j …)).
@@ -76,7 +67,7 @@ Alo* RemplaceSigneEtFacteurs(Alo* e, Alo* selection, Alo* a, bool marques, bool 
         LeverErreur("remplace, situation \"operateur\" incorrecte");
     Alo* produit = ArgumentExp(e, 0);
     if (!EstNegation(a)) return Remplace(produit, Reste(s), a, marques, aplatir);
-    Alo* interieur = Remplace(produit, Reste(s), ArgumentExp(SousMarqueurs(a), 0), marques, aplatir);
+    Alo* interieur = Remplace(produit, Reste(s), ArgumentDeNegation(a), marques, aplatir);
     const bool tout = marques && OperateurDe(interieur) != op::curseur && EstMarqueur(interieur) &&
                       interieur->OperInfos() == sym::tout;
     if (tout) interieur = Premier(interieur->Arguments());

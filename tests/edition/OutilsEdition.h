@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Alos.h"
+#include "expressions/LecteurExp.h"
 #include "tests/expressions/OperateursReels.h"
 
 namespace quorvin::test {
@@ -14,6 +15,8 @@ using TestEdition = TestOperateursReels;
 
 // The formula of a typed text (its cursor mark, if any, ignored).
 Alo* F(std::string_view texte);
+// The cursor of a typed text ("a+b|"), as the editor keeps it (lowered).
+Alo* C(std::string_view texte);
 // A position written in the notation: "(1 (m 0 2))", "rien", "()".
 Alo* P(std::string_view texte);
 // The notation text of a position ("()" for the whole expression).
