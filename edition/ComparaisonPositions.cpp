@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Base.h"
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
@@ -85,7 +86,7 @@ Alo* comparePositions(Alo* p, Alo* q) {
 }
 
 Alo* subposition(Alo* p, Alo* q) {
-    TracerEdition("sub, entrée dans subposition, p=# q=#", {p, q});
+    TracerEdition("sub, entrée dans subposition, p=# q=#"_cp, {p, q});
     if (p == sym::rien || q == sym::rien || p == nullptr || q == nullptr) return sym::rien;
     if (!EstListe(p) || !EstListe(q)) return sym::rien;
     Alo* a = Premier(p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -132,7 +133,7 @@ Alo* Fusion(Alo* m1, Alo* m2, Alo* e, bool connexe) {
 }
 
 Alo* pppeGen(Alo* p, Alo* q, Alo* e, bool connexe) {
-    TracerEdition("pppe, entrée dans pppeGen, p=# q=# e=# connexe=", {p, q, e});
+    TracerEdition("pppe, entrée dans pppeGen, p=# q=# e=# connexe="_cp, {p, q, e});
     if (EstNombreEcrit(e)) connexe = true;
     if (p == nullptr || q == nullptr) return nullptr;
     if (p == sym::rien) return q;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/EntreesSorties.h"
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -215,7 +216,7 @@ Insertion Inserer(Alo* e, Alo* haut, Alo* bas, Alo* o, Alo* a) {
 }  // namespace
 
 Alo* insererSurCurs(Alo* e, Alo* haut, Alo* bas, Alo* o, Alo* a, Alo* parent, int32_t index) {
-    TracerEdition("remp, entrée dans insererSurCurs, e=# pH=# pB=# o=# a=#", {e, haut, bas, o, a});
+    TracerEdition("remp, entrée dans insererSurCurs, e=# pH=# pB=# o=# a=#"_cp, {e, haut, bas, o, a});
     Alo* resultat = Numeros(haut) <= 1 ? InsererIci(e, haut, bas, o, a, parent, index) : nullptr;
     if (resultat == nullptr) {
         const Chemin cb = Decouper(bas);
@@ -284,7 +285,7 @@ Alo* OperateurDeGlisser(Alo* e, Alo* selection, Alo* curseur) {
     if (!unArgument && !plusieurs) return nullptr;
     Alo* operateur = OperateurDe(NoeudEn(e, versE));
     if (!Vrai(operateur, sym::commutatif) && get_prop(operateur, sym::commute_en) == nullptr) return nullptr;
-    TracerEdition("drag, dans même opérateur commutable", {operateur});
+    TracerEdition("drag, dans même opérateur commutable"_cp, {operateur});
     return operateur;
 }
 

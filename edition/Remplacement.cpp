@@ -111,14 +111,14 @@ Alo* Remplace(Alo* e, Alo* position, Alo* a, bool marques, bool aplatir) {
 }  // namespace
 
 Alo* remplace(Alo* e, Alo* position, Alo* a, bool marques, bool aplatir) {
-    TracerEdition("remp, entrée dans remplace, e=# p=# a=#", {e, position, a});
+    TracerEdition("remp, entrée dans remplace, e=# p=# a=#"_cp, {e, position, a});
     Alo* resultat = Remplace(e, position, a, marques, aplatir);
     TracerEdition("remp, sortie de remplace, e=# p=# a=# result=#", {e, position, a, resultat});
     return resultat;
 }
 
 Alo* RemplaceNthArg(Alo* e, int32_t n, Alo* a) {
-    TracerEdition("remp, entrée dans RemplaceNthArg, e=# n=# a=#", {e, Entier(n), a});
+    TracerEdition("remp, entrée dans RemplaceNthArg, e=# n=# a=#"_cp, {e, Entier(n), a});
     Alo* base = SousMarqueurs(e);
     if (ArgumentExp(base, n) == nullptr) PositionIncorrecte();
     Alo* resultat = nullptr;
@@ -136,7 +136,7 @@ Alo* RemplaceNthArg(Alo* e, int32_t n, Alo* a) {
 }
 
 Alo* RempOuInsIci(Alo* e, Alo* position, Alo* a, bool marques, bool aplatir, bool insertion) {
-    TracerEdition("remp, entrée dans RempOuInsIci, e=# p=# a=#", {e, position, a});
+    TracerEdition("remp, entrée dans RempOuInsIci, e=# p=# a=#"_cp, {e, position, a});
     Alo* base = SousMarqueurs(e);
     Alo* resultat = nullptr;
     if (EstNaire(base)) {
@@ -150,7 +150,7 @@ Alo* RempOuInsIci(Alo* e, Alo* position, Alo* a, bool marques, bool aplatir, boo
 }
 
 ExpressionEtPosition remplacer(Alo* e, Alo* position, Alo* a, bool aplatir) {
-    TracerEdition("remp, entrée dans remplacer, e=# p=# a=#", {e, position, a});
+    TracerEdition("remp, entrée dans remplacer, e=# p=# a=#"_cp, {e, position, a});
     const ExpressionDemarquee d = Demarquer(remplace(e, position, a, true, aplatir));
     const ExpressionEtPosition resultat{d.expression, a == sym::rien ? d.curseur : d.selection};
     TracerEdition("remp, sortie de remplacer, res=# posRes=#", {resultat.expression, resultat.position});
@@ -158,7 +158,7 @@ ExpressionEtPosition remplacer(Alo* e, Alo* position, Alo* a, bool aplatir) {
 }
 
 ExpressionEtPosition remplacerAvecCurseur(Alo* e, Alo* position, Alo* a, bool aplatir) {
-    TracerEdition("remp, entrée dans remplacerAvecCurseur, e=# p=# a=#", {e, position, a});
+    TracerEdition("remp, entrée dans remplacerAvecCurseur, e=# p=# a=#"_cp, {e, position, a});
     const ExpressionDemarquee d = Demarquer(remplace(e, position, a, true, aplatir));
     Alo* curseur = d.curseur;
     if (curseur == sym::rien && d.selection != sym::rien)
@@ -169,7 +169,7 @@ ExpressionEtPosition remplacerAvecCurseur(Alo* e, Alo* position, Alo* a, bool ap
 }
 
 ExpressionEtPosition supprimerSousExp(Alo* e, Alo* position) {
-    TracerEdition("remp, entrée dans supprimerSousExp, e=# p=#", {e, position});
+    TracerEdition("remp, entrée dans supprimerSousExp, e=# p=#"_cp, {e, position});
     const ExpressionEtPosition resultat = remplacer(e, position, sym::rien, false);
     TracerEdition("remp, sortie de supprimerSousExp, res=# posRes=#", {resultat.expression, resultat.position});
     return resultat;
