@@ -67,6 +67,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     const ResumeOperateur& rX = Resume(opX);
     if (operateur == op::puissance && rX.blocSansBord) return true;
     if ((rX.bloc && rX.absorption == nullptr) || rX.positionnement == sym::encadrant) return false;
+    // An opening bracket without partner reaches to the end already: under a
+    // prefix operator (-(#a+b) it needs no brackets of its own.
+    if (opX == op::ouvrante && rOp.positionnement == sym::prefixe) return false;
     if (rOp.bloc) {
         const bool absorbe = (precedent == nullptr && rOp.absorption == sym::gauche) ||
                              (suivant == nullptr && rOp.absorption == sym::droite);

@@ -36,6 +36,16 @@ TEST_F(Imprimeur, FormesDesCasUsuels) {
               "x^[2]3");
 }
 
+TEST_F(Imprimeur, ParentheseSansPartenaireSousUnPrefixe) {
+    // The opening bracket typed after a minus, its partner not yet typed.
+    Alo* oppose = Noeud("moins", {Noeud("ouvrante", {Noeud("plus", {Var("a"), Var("b")})})});
+    EXPECT_EQ(ExpToStrGroupe(oppose), "-(#a+b");
+    EXPECT_EQ(LireExp("-(#a+b", false), oppose);
+    // Before another term it keeps its brackets.
+    Alo* terme = Noeud("plus", {Noeud("ouvrante", {Var("a")}), Var("b")});
+    EXPECT_EQ(LireExp(ExpToStrGroupe(terme), false), terme);
+}
+
 struct CasGroupement {
     const char* nom;
     const char* lu;       // read with the linear reader
