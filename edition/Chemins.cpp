@@ -116,6 +116,12 @@ bool EstFeuille(Alo* x) { return EstNombreEcrit(x) || ArgumentsExp(x) == nullptr
 
 bool EstNaire(Alo* x) { return EstNombreEcrit(x) || (!EstFeuille(x) && Arite(x) == kAriteN); }
 
+Alo* InfosReconstruites(Alo* e) {
+    Alo* infos = e->OperInfos();
+    if (e->Operateur() != op::multiplier || !EstListe(infos) || Premier(infos) != Entier(0)) return infos;
+    return Reste(infos);
+}
+
 bool EstNegation(Alo* x) {
     x = SousMarqueurs(x);
     if (EstEntier(x)) return ValeurEntiere(x) < 0;

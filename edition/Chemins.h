@@ -66,6 +66,12 @@ Alo* ArgumentDeNegation(Alo* x);
 // A digit leaf, a written number, or a decimal.
 bool EstPartieDeNombre(Alo* x);
 
+// The operator information of a node rebuilt from new arguments: a
+// product's number 0 (a sign before the first factor never shows, and the
+// constructor lists it again when the new first factor calls for it) is
+// dropped.
+Alo* InfosReconstruites(Alo* e);
+
 // Trace points of the editing operations: the model and its values. Like
 // every trace point with values, they write nothing.
 inline void TracerEdition(std::string_view, std::initializer_list<const Alo*>) {}

@@ -13,6 +13,7 @@
 #include "edition/NiveauxCurseur.h"
 #include "edition/Positions.h"
 #include "edition/TexteEdition.h"
+#include "expressions/ImprimeurExp.h"
 
 namespace quorvin {
 
@@ -22,11 +23,13 @@ namespace {
 // cursor of the same expression; null when there is none.
 std::optional<EtatEdition> PremierAutreCurseur(const EtatEdition& etat, const TexteMarque& t,
                                                const std::vector<std::size_t>& places) {
-    Alo* actuel = DescendreCurseur(etat.curseur, etat.expression);
+    // Two names of one gap print the same text.
+    const std::string actuel = ExpToStrPlus1(etat.expression, etat.curseur, "|", true);
     for (std::size_t place : places) {
         try {
             const EtatEdition lu = Relire(AvecMarque({t.texte, place}));
-            if (lu.expression == etat.expression && !Egal(lu.curseur, actuel)) return lu;
+            if (lu.expression == etat.expression && ExpToStrPlus1(lu.expression, lu.curseur, "|", true) != actuel)
+                return lu;
         } catch (const erreur_gene&) {
             // Not a place of the cursor: the next one is tried.
         }
@@ -55,18 +58,16 @@ EtatEdition Pas(const EtatEdition& etatDonne, bool droite) {
     if (auto bout = BoutDeSelection(etatDonne, droite)) return *bout;
     const EtatEdition etat = DevantLeSigne(etatDonne);
     const TexteMarque t = Texte(etat);
-    std::size_t voisin = t.marque;
-    if (droite) {
-        while (voisin < t.texte.size() && t.texte[voisin] == ' ') ++voisin;
-        if (voisin < t.texte.size() && (t.texte[voisin] == '[' || t.texte[voisin] == '}'))
-            LeverErreur(std::string("curseurAdroite, curseur devant ") + t.texte[voisin]);
-    } else {
-        while (voisin > 0 && t.texte[voisin - 1] == ' ') --voisin;
-        if (voisin > 0 && (t.texte[voisin - 1] == ']' || t.texte[voisin - 1] == '{'))
-            LeverErreur(std::string("curseurAGauche, curseur derrière "_cp) + t.texte[voisin - 1]);
+    const std::vector<Jeton> jetons = Jetons(t.texte);
+    // A mark inside a block's segment (before the "[" of an argument, or its
+    // "}") is no place of the cursor.
+    for (const Jeton& j : jetons) {
+        if (j.debut >= t.marque || j.fin <= t.marque) continue;
+        if (droite) LeverErreur(std::string("curseurAdroite, curseur devant ") + t.texte[t.marque]);
+        LeverErreur(std::string("curseurAGauche, curseur derrière "_cp) + t.texte[t.marque - 1]);
     }
     std::vector<std::size_t> places;
-    for (const Jeton& j : Jetons(t.texte)) {
+    for (const Jeton& j : jetons) {
         places.push_back(j.debut);
         places.push_back(j.fin);
     }

@@ -125,7 +125,7 @@ Alo* Nettoyer(Alo* x, std::vector<MarqueRelevee>& marques) {
     if (!change) return x;
     ConstructeurListe arguments;
     for (Alo* a : nouveaux) arguments.Ajouter(a);
-    Alo* R = CreerExp(x->Operateur(), x->OperInfos(), arguments.Resultat());
+    Alo* R = CreerExp(x->Operateur(), InfosReconstruites(x), arguments.Resultat());
     for (std::size_t i = 0; i < sous.size(); ++i) {
         for (MarqueRelevee& m : sous[i]) {
             Reloger(R, nouveaux, i, m);

@@ -128,7 +128,7 @@ Alo* RemplaceNthArg(Alo* e, int32_t n, Alo* a) {
         ConstructeurListe arguments;
         int32_t k = 0;
         for (Alo* x = ArgumentsExp(base); EstListe(x); x = Reste(x), ++k) arguments.Ajouter(k == n ? a : Premier(x));
-        resultat = CreerExp(base->Operateur(), base->OperInfos(), arguments.Resultat());
+        resultat = CreerExp(base->Operateur(), InfosReconstruites(base), arguments.Resultat());
     }
     resultat = RemettreMarqueurs(e, resultat);
     TracerEdition("remp, sortie de RemplaceNthArg, e=# n=# a=# result=#", {e, Entier(n), a, resultat});

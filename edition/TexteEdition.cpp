@@ -1,5 +1,7 @@
 #include "edition/TexteEdition.h"
 
+#include <algorithm>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
@@ -132,14 +134,46 @@ TexteMarque TexteImprime(Alo* e, Alo* curseur) {
     return {t, marque};
 }
 
+namespace {
+
+// Whether the mark at `place` of the whole text reads back as the cursor
+// printed `attendu`.
+bool MemeCurseur(Alo* e, const std::string& complet, std::size_t place, const std::string& attendu) {
+    try {
+        const ExpAvecCurseur lue = LireExpAvecCurseur(AvecMarque({complet, place}));
+        return lue.expression == e && ExpToStrPlus1(e, lue.position, "|", true) == attendu;
+    } catch (const erreur_gene&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 TexteMarque TexteComplet(Alo* e, Alo* curseur) {
     TexteMarque imprime = TexteImprime(e, curseur);
     std::string complet = ExpToStrGroupe(e);
     if (complet == imprime.texte) return imprime;
+    // The mark took the place of a placeholder, or changed the text around
+    // it (two texts side by side are grouped apart only without it): the
+    // place of the whole text that reads back as the same cursor.
+    const std::string attendu = AvecMarque(imprime);
     std::string avecPlaceholder = imprime.texte;
     avecPlaceholder.insert(imprime.marque, "?");
-    if (complet != avecPlaceholder) return imprime;
-    return {complet, imprime.marque + (SorteDe(curseur) == sym::derriere ? 1 : 0)};
+    if (complet == avecPlaceholder) {
+        const std::size_t avant = imprime.marque;
+        if (MemeCurseur(e, complet, avant + 1, attendu)) return {complet, avant + 1};
+        if (MemeCurseur(e, complet, avant, attendu)) return {complet, avant};
+    }
+    std::vector<std::size_t> places;
+    for (const Jeton& j : Jetons(complet)) {
+        places.push_back(j.debut);
+        places.push_back(j.fin);
+    }
+    const auto distance = [&](std::size_t p) { return p > imprime.marque ? p - imprime.marque : imprime.marque - p; };
+    std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+    for (std::size_t place : places)
+        if (MemeCurseur(e, complet, place, attendu)) return {complet, place};
+    return imprime;
 }
 
 std::string AvecMarque(const TexteMarque& t) {
