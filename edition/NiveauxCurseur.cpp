@@ -29,6 +29,14 @@ bool SigneCache(Alo* produit, int32_t k) {
     return !EstListe(infos) || MembrePointeur(Entier(k), static_cast<liste*>(infos)) == nullptr;
 }
 
+// A cursor before or after a sub-expression of e: its path and that
+// sub-expression; null for any other position.
+Alo* CurseurAUnBord(Alo* curseur, Alo* e, Chemin& c) {
+    c = Decouper(curseur);
+    if ((c.fin != sym::devant && c.fin != sym::derriere) || c.suite != nullptr) return nullptr;
+    return NoeudEn(e, c.indices);
+}
+
 }  // namespace
 
 bool EntrableAGauche(Alo* x) { return Entrable(x, sym::gauche, sym::prefixe); }
@@ -36,11 +44,10 @@ bool EntrableAGauche(Alo* x) { return Entrable(x, sym::gauche, sym::prefixe); }
 bool EntrableADroite(Alo* x) { return Entrable(x, sym::droite, sym::postfixe); }
 
 Alo* DescendreCurseur(Alo* curseur, Alo* e) {
-    Chemin c = Decouper(curseur);
-    const bool devant = c.fin == sym::devant;
-    if ((!devant && c.fin != sym::derriere) || c.suite != nullptr) return curseur;
-    Alo* x = NoeudEn(e, c.indices);
+    Chemin c;
+    Alo* x = CurseurAUnBord(curseur, e, c);
     if (x == nullptr) return curseur;
+    const bool devant = c.fin == sym::devant;
     while (devant ? EntrableAGauche(x) : EntrableADroite(x)) {
         const int32_t k = devant ? 0 : NombreArguments(x) - 1;
         c.indices.push_back(k);
@@ -50,11 +57,10 @@ Alo* DescendreCurseur(Alo* curseur, Alo* e) {
 }
 
 Alo* RemonterCurseur(Alo* curseur, Alo* e) {
-    Chemin c = Decouper(curseur);
-    const bool devant = c.fin == sym::devant;
-    if ((!devant && c.fin != sym::derriere) || c.suite != nullptr) return curseur;
-    Alo* x = NoeudEn(e, c.indices);
+    Chemin c;
+    Alo* x = CurseurAUnBord(curseur, e, c);
     if (x == nullptr) return curseur;
+    const bool devant = c.fin == sym::devant;
     if (EstPlaceholder(x)) return Recomposer(c.indices, {sym::dedans});
     std::size_t haut = c.indices.size();
     while (haut > 0 && AuBord(NoeudEn(e, c.indices, haut - 1), c.indices[haut - 1], devant)) --haut;

@@ -2,6 +2,8 @@
 // positions read from the notation, and their texts.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,18 @@ Alo* P(std::string_view texte);
 std::string T(Alo* position);
 // The grouped form of a formula with "|" at the cursor.
 std::string AvecCurseur(Alo* e, Alo* curseur);
+
+// A row of a table: a formula, one or two positions or texts, and what the
+// operation under test gives.
+struct Cas {
+    const char* nom;
+    const char* formule;
+    const char* p;
+    const char* q;
+    const char* attendu;
+};
+// Checks each row: the text the function gives, or "erreur: " and the
+// message of the error it raises.
+void VerifierCas(std::initializer_list<Cas> cas, const std::function<std::string(const Cas&)>& resultat);
 
 }  // namespace quorvin::test

@@ -19,35 +19,30 @@ using test::T;
 using Insertions = test::TestEdition;
 
 TEST_F(Insertions, PremierOperateurEtNiveau) {
-    const struct {
-        const char* nom;
-        const char* formule;  // with its cursor
-        const char* a;
-        const char* attendu;
-        const char* selection;
-    } cas[] = {
-        {"TermeApresUneSomme", "a+b|", "x", "a+b+x", "(2)"},
-        {"TermeDevantUneSomme", "|a+b", "x", "x+a+b", "(0)"},
-        {"FacteurDevantUnProduit", "|2y", "x", "x*2y", "(0)"},
-        {"FacteurApresUnProduit", "2y|", "x", "2yx", "(2)"},
-        {"DansUnPlaceholder", "a+|", "3", "a+3", "(1)"},
-        {"EntreDeuxFacteurs", "2|y", "x", "2xy", "(1)"},
-        {"SommeApresUnProduit", "2y|", "a+b", "2y(a+b)", "(2 0)"},
-        {"OpposeApresUnTerme", "a+b|", "-c", "a+b-c", "(2)"},
-        {"OpposeApresUnFacteur", "a|", "-b", "a(-b)", "(1 0)"},
-        {"OpposeDevantUnFacteur", "|x", "-y", "-yx", "((m operateur (0 0)))"},
-        {"ChiffresApresUnNombre", "23|", "4", "234", "(2)"},
-        {"ApresUnMembreDEquation", "x|=1", "y", "x+y=1", "(0 1)"},
-        {"ApresUneEquation", "x=1|", "y", "x=1+y", "(1 1)"},
-        {"ApresUnNumerateur", "{[a|]/[b]}", "c", "{[ac]/[b]}", "(0 1)"},
-        {"OpposeDevantUnTerme", "a+|2x", "-y", "a-y+2x", "(1)"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        const Insertion r = InsererAuCurseur(F(c.formule), C(c.formule), F(c.a));
-        EXPECT_EQ(ExpToStrGroupe(r.expression), c.attendu);
-        EXPECT_EQ(T(r.selection), c.selection);
-    }
+    // The formula with its cursor, what is pasted, and the result with its
+    // selection.
+    test::VerifierCas(
+        {
+            {"TermeApresUneSomme", "a+b|", "x", nullptr, "a+b+x (2)"},
+            {"TermeDevantUneSomme", "|a+b", "x", nullptr, "x+a+b (0)"},
+            {"FacteurDevantUnProduit", "|2y", "x", nullptr, "x*2y (0)"},
+            {"FacteurApresUnProduit", "2y|", "x", nullptr, "2yx (2)"},
+            {"DansUnPlaceholder", "a+|", "3", nullptr, "a+3 (1)"},
+            {"EntreDeuxFacteurs", "2|y", "x", nullptr, "2xy (1)"},
+            {"SommeApresUnProduit", "2y|", "a+b", nullptr, "2y(a+b) (2 0)"},
+            {"OpposeApresUnTerme", "a+b|", "-c", nullptr, "a+b-c (2)"},
+            {"OpposeApresUnFacteur", "a|", "-b", nullptr, "a(-b) (1 0)"},
+            {"OpposeDevantUnFacteur", "|x", "-y", nullptr, "-yx ((m operateur (0 0)))"},
+            {"ChiffresApresUnNombre", "23|", "4", nullptr, "234 (2)"},
+            {"ApresUnMembreDEquation", "x|=1", "y", nullptr, "x+y=1 (0 1)"},
+            {"ApresUneEquation", "x=1|", "y", nullptr, "x=1+y (1 1)"},
+            {"ApresUnNumerateur", "{[a|]/[b]}", "c", nullptr, "{[ac]/[b]} (0 1)"},
+            {"OpposeDevantUnTerme", "a+|2x", "-y", nullptr, "a-y+2x (1)"},
+        },
+        [](const test::Cas& c) {
+            const Insertion r = InsererAuCurseur(F(c.formule), C(c.formule), F(c.p));
+            return ExpToStrGroupe(r.expression) + " " + T(r.selection);
+        });
 }
 
 TEST_F(Insertions, CollerAutrement) {

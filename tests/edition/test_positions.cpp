@@ -16,61 +16,49 @@
 namespace quorvin {
 namespace {
 
+using test::Cas;
 using test::F;
 using test::P;
 using test::T;
+using test::VerifierCas;
 using Positions = test::TestEdition;
 
-// A function of two positions in a formula, row by row.
-struct CasDeux {
-    const char* nom;
-    const char* formule;
-    const char* p;
-    const char* q;
-    const char* attendu;
-};
-
-
 TEST_F(Positions, PlusPetitesPositionsEnglobantes) {
-    const CasDeux cas[] = {
-        {"EntreDeuxCurseursDeQuatreTermes", "a+b+c+d", "(0 derriere)", "(2 devant)", "(1)"},
-        {"EntreDeuxCurseursDeTroisTermes", "a+b+c", "(0 derriere)", "(2 devant)", "(1)"},
-        {"DeuxTermesEloignes", "a+b+c+d", "(0)", "(3)", "((m 0 3))"},
-        {"MemeIntervalle", "a+b+c", "(0 derriere)", "(1 devant)", "(1)"},
-        {"DansUneParenthese", "2(a+b)", "(1 0 0)", "(1 0 1)", "(1 0)"},
-        {"UnArgumentEtSonInterieur", "2(a+b)", "(1 0 0)", "(1)", "(1)"},
-        {"DeuxCurseursSurUnArgument", "a+b+c", "(1 devant)", "(1 derriere)", "(1)"},
-        {"SigneEtFacteur", "-2xy", "(operateur)", "(0 1)", "((m operateur (0 1)))"},
-        {"SigneEtDernierFacteur", "-2xy", "(operateur)", "(0 2)", "((m operateur (0 2)))"},
-        {"SigneEtProduitEntier", "-2xy", "(0)", "(operateur)", "()"},
-        {"SelectionEtArgument", "a+b+c+d", "((m 0 2))", "(3)", "((m 0 2 3))"},
-        {"SelectionEtTousLesAutres", "a+b+c", "((m 0 2))", "(1)", "()"},
-        {"DeuxSelections", "a+b+c+d+x", "((m 0 2))", "((m 3))", "((m 0 2 3))"},
-        {"ArgumentDejaSelectionne", "a+b+c", "((m 0 2))", "(2 0)", "((m 0 2))"},
-        {"ChiffresDUnNombre", "x+5724", "(1 1)", "(1 2)", "(1 (m 1 2))"},
-        {"ChiffresEloignes", "x+5724", "(1 0)", "(1 2)", "(1 (m 0 1 2))"},
-        {"RienEtUnePosition", "a+b", "rien", "(1)", "(1)"},
-        {"LeTout", "a+b", "()", "(1)", "()"},
-    };
-    for (const CasDeux& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(pppe(P(c.p), P(c.q), F(c.formule))), c.attendu);
-    }
+    VerifierCas(
+        {
+            {"EntreDeuxCurseursDeQuatreTermes", "a+b+c+d", "(0 derriere)", "(2 devant)", "(1)"},
+            {"EntreDeuxCurseursDeTroisTermes", "a+b+c", "(0 derriere)", "(2 devant)", "(1)"},
+            {"DeuxTermesEloignes", "a+b+c+d", "(0)", "(3)", "((m 0 3))"},
+            {"MemeIntervalle", "a+b+c", "(0 derriere)", "(1 devant)", "(1)"},
+            {"DansUneParenthese", "2(a+b)", "(1 0 0)", "(1 0 1)", "(1 0)"},
+            {"UnArgumentEtSonInterieur", "2(a+b)", "(1 0 0)", "(1)", "(1)"},
+            {"DeuxCurseursSurUnArgument", "a+b+c", "(1 devant)", "(1 derriere)", "(1)"},
+            {"SigneEtFacteur", "-2xy", "(operateur)", "(0 1)", "((m operateur (0 1)))"},
+            {"SigneEtDernierFacteur", "-2xy", "(operateur)", "(0 2)", "((m operateur (0 2)))"},
+            {"SigneEtProduitEntier", "-2xy", "(0)", "(operateur)", "()"},
+            {"SelectionEtArgument", "a+b+c+d", "((m 0 2))", "(3)", "((m 0 2 3))"},
+            {"SelectionEtTousLesAutres", "a+b+c", "((m 0 2))", "(1)", "()"},
+            {"DeuxSelections", "a+b+c+d+x", "((m 0 2))", "((m 3))", "((m 0 2 3))"},
+            {"ArgumentDejaSelectionne", "a+b+c", "((m 0 2))", "(2 0)", "((m 0 2))"},
+            {"ChiffresDUnNombre", "x+5724", "(1 1)", "(1 2)", "(1 (m 1 2))"},
+            {"ChiffresEloignes", "x+5724", "(1 0)", "(1 2)", "(1 (m 0 1 2))"},
+            {"RienEtUnePosition", "a+b", "rien", "(1)", "(1)"},
+            {"LeTout", "a+b", "()", "(1)", "()"},
+        },
+        [](const Cas& c) { return T(pppe(P(c.p), P(c.q), F(c.formule))); });
 }
 
 TEST_F(Positions, PlusPetitesPositionsEnglobantesConnexes) {
-    const CasDeux cas[] = {
-        {"QuatreTermesCouverts", "a+b+c+d", "(0)", "(3)", "()"},
-        {"CinqTermes", "a+b+c+d+x", "(0)", "(3)", "((m 0 1 2 3))"},
-        {"SigneEtFacteurs", "-2xy", "(operateur)", "(0 1)", "((m operateur (0 (m 0 1))))"},
-        {"SigneEtDernierFacteur", "-2xy", "(operateur)", "(0 2)", "()"},
-        {"SelectionEtArgument", "a+b+c+d+x", "((m 0 1))", "(3)", "((m 0 1 2 3))"},
-        {"DeuxSelections", "a+b+c+d+x", "((m 0))", "((m 2 3))", "((m 0 1 2 3))"},
-    };
-    for (const CasDeux& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(pppeConnexe(P(c.p), P(c.q), F(c.formule))), c.attendu);
-    }
+    VerifierCas(
+        {
+            {"QuatreTermesCouverts", "a+b+c+d", "(0)", "(3)", "()"},
+            {"CinqTermes", "a+b+c+d+x", "(0)", "(3)", "((m 0 1 2 3))"},
+            {"SigneEtFacteurs", "-2xy", "(operateur)", "(0 1)", "((m operateur (0 (m 0 1))))"},
+            {"SigneEtDernierFacteur", "-2xy", "(operateur)", "(0 2)", "()"},
+            {"SelectionEtArgument", "a+b+c+d+x", "((m 0 1))", "(3)", "((m 0 1 2 3))"},
+            {"DeuxSelections", "a+b+c+d+x", "((m 0))", "((m 2 3))", "((m 0 1 2 3))"},
+        },
+        [](const Cas& c) { return T(pppeConnexe(P(c.p), P(c.q), F(c.formule))); });
 }
 
 TEST_F(Positions, UneSelectionNeTraversePasUnRaisonnement) {
@@ -80,213 +68,164 @@ TEST_F(Positions, UneSelectionNeTraversePasUnRaisonnement) {
 }
 
 TEST_F(Positions, Comparaisons) {
-    const struct {
-        const char* nom;
-        const char* p;
-        const char* q;
-        const char* attendu;
-    } cas[] = {
-        {"SelectionContientArgument", "((m 1 2))", "(1)", "contient"},
-        {"ArgumentContenuDansSelection", "(1)", "((m 1 2))", "contenu"},
-        {"ArgumentHorsSelection", "(0)", "((m 1 2))", "disjoint"},
-        {"Interieur", "(1 0)", "(1)", "contenu"},
-        {"Englobant", "(1)", "(1 0)", "contient"},
-        {"Voisins", "(1)", "(2)", "disjoint"},
-        {"Identiques", "(1 0)", "(1 0)", "egal"},
-        {"ToutEtTout", "()", "()", "egal"},
-        {"RienEtRien", "rien", "rien", "egal"},
-        {"SelectionsQuiSeChevauchent", "((m 0 1))", "((m 1 2))", "chevauche"},
-        {"SelectionDansSelection", "((m 0 1))", "((m 0 1 2))", "contenu"},
-        {"SignePlusFacteurEtFacteur", "((m operateur (0 1)))", "(0 1)", "contient"},
-        {"SignePlusFacteurEtProduit", "((m operateur (0 1)))", "(0)", "chevauche"},
-        {"FacteurEtSignePlusFacteur", "(0 1)", "((m operateur (0 1)))", "contenu"},
-        {"DeuxSignes", "(operateur)", "(operateur)", "egal"},
-        {"SigneEtArgument", "(operateur)", "(0)", "disjoint"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(comparePositions(P(c.p), P(c.q))), c.attendu);
-    }
-    EXPECT_EQ(comparePositions(sym::rien, P("(1)")), Echec());
-    EXPECT_EQ(comparePositions(P("(devant)"), P("(devant)")), Echec());
+    VerifierCas(
+        {
+            {"SelectionContientArgument", "", "((m 1 2))", "(1)", "contient"},
+            {"ArgumentContenuDansSelection", "", "(1)", "((m 1 2))", "contenu"},
+            {"ArgumentHorsSelection", "", "(0)", "((m 1 2))", "disjoint"},
+            {"Interieur", "", "(1 0)", "(1)", "contenu"},
+            {"Englobant", "", "(1)", "(1 0)", "contient"},
+            {"Voisins", "", "(1)", "(2)", "disjoint"},
+            {"Identiques", "", "(1 0)", "(1 0)", "egal"},
+            {"ToutEtTout", "", "()", "()", "egal"},
+            {"RienEtRien", "", "rien", "rien", "egal"},
+            {"SelectionsQuiSeChevauchent", "", "((m 0 1))", "((m 1 2))", "chevauche"},
+            {"SelectionDansSelection", "", "((m 0 1))", "((m 0 1 2))", "contenu"},
+            {"SignePlusFacteurEtFacteur", "", "((m operateur (0 1)))", "(0 1)", "contient"},
+            {"SignePlusFacteurEtProduit", "", "((m operateur (0 1)))", "(0)", "chevauche"},
+            {"FacteurEtSignePlusFacteur", "", "(0 1)", "((m operateur (0 1)))", "contenu"},
+            {"DeuxSignes", "", "(operateur)", "(operateur)", "egal"},
+            {"SigneEtArgument", "", "(operateur)", "(0)", "disjoint"},
+            {"RienEtUnePosition", "", "rien", "(1)", "erreur"},
+            {"DeuxCurseurs", "", "(devant)", "(devant)", "erreur"},
+        },
+        [](const Cas& c) { return ExpToStr(comparePositions(P(c.p), P(c.q))); });
 }
 
 TEST_F(Positions, SousPositions) {
-    const struct {
-        const char* nom;
-        const char* p;
-        const char* q;
-        const char* attendu;
-    } cas[] = {
-        {"UnArgumentRetire", "((m 0 1 2))", "(1)", "((m 0 2))"},
-        {"UnSeulRestant", "((m 0 1))", "(0)", "(1)"},
-        {"DernierRetire", "((m 1))", "(1)", "rien"},
-        {"Disjointes", "(1)", "(2)", "(1)"},
-        {"Egales", "(1 0)", "(1 0)", "rien"},
-        {"DansLaSelectionRetiree", "(1 0)", "(1)", "rien"},
-        {"ArgumentDUneSousSelection", "(1 (m 0 1 2))", "(1 2)", "(1 (m 0 1))"},
-        {"SelectionsRetirees", "((m 0 1 2 3))", "((m 1 3))", "((m 0 2))"},
-        {"LeSigneRetire", "((m operateur (0 1)))", "(operateur)", "(0 1)"},
-        {"RienRetire", "(1)", "rien", "rien"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(subposition(P(c.p), P(c.q))), c.attendu);
-    }
+    VerifierCas(
+        {
+            {"UnArgumentRetire", "", "((m 0 1 2))", "(1)", "((m 0 2))"},
+            {"UnSeulRestant", "", "((m 0 1))", "(0)", "(1)"},
+            {"DernierRetire", "", "((m 1))", "(1)", "rien"},
+            {"Disjointes", "", "(1)", "(2)", "(1)"},
+            {"Egales", "", "(1 0)", "(1 0)", "rien"},
+            {"DansLaSelectionRetiree", "", "(1 0)", "(1)", "rien"},
+            {"ArgumentDUneSousSelection", "", "(1 (m 0 1 2))", "(1 2)", "(1 (m 0 1))"},
+            {"SelectionsRetirees", "", "((m 0 1 2 3))", "((m 1 3))", "((m 0 2))"},
+            {"LeSigneRetire", "", "((m operateur (0 1)))", "(operateur)", "(0 1)"},
+            {"RienRetire", "", "(1)", "rien", "rien"},
+        },
+        [](const Cas& c) { return T(subposition(P(c.p), P(c.q))); });
 }
 
 TEST_F(Positions, BoutsDeSelection) {
-    const struct {
-        const char* nom;
-        const char* selection;
-        const char* gauche;
-        const char* droite;
-    } cas[] = {
-        {"Multiple", "((m 1 3))", "(1 devant)", "(3 derriere)"},
-        {"Tout", "()", "(devant)", "(derriere)"},
-        {"Argument", "(2 0)", "(2 0 devant)", "(2 0 derriere)"},
-        {"Signe", "(1 operateur)", "(1 devant)", "(1 0 devant)"},
-        {"SigneEtFacteurs", "((m operateur (0 (m 0 1))))", "(devant)", "(0 1 derriere)"},
-    };
-    Alo* e = F("a+b+c+d");
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(PositionDeBoutDeSelection(e, P(c.selection), sym::gauche)), c.gauche);
-        EXPECT_EQ(T(PositionDeBoutDeSelection(e, P(c.selection), sym::droite)), c.droite);
-    }
-    try {
-        PositionDeBoutDeSelection(e, sym::rien, sym::gauche);
-        FAIL();
-    } catch (const erreur_gene& erreur) {
-        EXPECT_EQ(erreur.Message(), "PositionDeBoutDeSelection, position incorrecte");
-    }
+    // The cursor at the left end, then at the right end.
+    VerifierCas(
+        {
+            {"Multiple", "a+b+c+d", "((m 1 3))", nullptr, "(1 devant) (3 derriere)"},
+            {"Tout", "a+b+c+d", "()", nullptr, "(devant) (derriere)"},
+            {"Argument", "a+b+c+d", "(2 0)", nullptr, "(2 0 devant) (2 0 derriere)"},
+            {"Signe", "a+b+c+d", "(1 operateur)", nullptr, "(1 devant) (1 0 devant)"},
+            {"SigneEtFacteurs", "a+b+c+d", "((m operateur (0 (m 0 1))))", nullptr, "(devant) (0 1 derriere)"},
+            {"Rien", "a+b", "rien", nullptr, "erreur: PositionDeBoutDeSelection, position incorrecte"},
+        },
+        [](const Cas& c) {
+            Alo* e = F(c.formule);
+            return T(PositionDeBoutDeSelection(e, P(c.p), sym::gauche)) + " " +
+                   T(PositionDeBoutDeSelection(e, P(c.p), sym::droite));
+        });
 }
 
-TEST_F(Positions, SelectionsCorrigees) {
-    EXPECT_EQ(T(CorrigerSelection(P("(1 1)"), F("x+572"))), "(1)");
-    EXPECT_EQ(T(CorrigerSelection(P("(1 0 1)"), F("x-572"))), "(1 0)");
-    EXPECT_EQ(T(CorrigerSelection(P("(1 (m 0 1))"), F("x+572"))), "(1 (m 0 1))");
-    EXPECT_EQ(T(CorrigerSelection(P("(1)"), F("x+5"))), "(1)");
-    EXPECT_EQ(T(CorrigerSelection(P("(0 1)"), F("2x+1"))), "(0 1)");
-    EXPECT_THROW(CorrigerSelection(P("(1 1 0)"), F("x+572")), erreur_gene);
-}
-
-TEST_F(Positions, SigneDUnMoinsElargi) {
-    EXPECT_EQ(T(CurseurPasMoinsSeul(P("(1 operateur)"), F("a-2x"))), "(1 (m operateur (0 0)))");
-    EXPECT_EQ(T(CurseurPasMoinsSeul(P("(1 operateur)"), F("a-b"))), "(1)");
-    EXPECT_EQ(T(CurseurPasMoinsSeul(P("(1 0)"), F("a-b"))), "(1 0)");
-    try {
-        CurseurPasMoinsSeul(P("(operateur)"), F("a+b"));
-        FAIL();
-    } catch (const erreur_gene& erreur) {
-        EXPECT_EQ(erreur.Message(), "CurseurPasMoinsSeul, operateur <> moins");
-    }
+TEST_F(Positions, SelectionsCorrigeesEtSignesElargis) {
+    VerifierCas(
+        {
+            {"ChiffreDUnNombre", "x+572", "(1 1)", nullptr, "(1)"},
+            {"ChiffreDUnNombreNegatif", "x-572", "(1 0 1)", nullptr, "(1 0)"},
+            {"ChiffresDUnNombre", "x+572", "(1 (m 0 1))", nullptr, "(1 (m 0 1))"},
+            {"NombreDUnChiffre", "x+5", "(1)", nullptr, "(1)"},
+            {"FacteurNumerique", "2x+1", "(0 1)", nullptr, "(0 1)"},
+            {"DansUnChiffre", "x+572", "(1 1 0)", nullptr, "erreur: CorrigerSelection"},
+        },
+        [](const Cas& c) { return T(CorrigerSelection(P(c.p), F(c.formule))); });
+    VerifierCas(
+        {
+            {"SigneDUnProduit", "a-2x", "(1 operateur)", nullptr, "(1 (m operateur (0 0)))"},
+            {"SigneDUneVariable", "a-b", "(1 operateur)", nullptr, "(1)"},
+            {"PasUnSigne", "a-b", "(1 0)", nullptr, "(1 0)"},
+            {"HorsDUnMoins", "a+b", "(operateur)", nullptr, "erreur: CurseurPasMoinsSeul, operateur <> moins"},
+        },
+        [](const Cas& c) { return T(CurseurPasMoinsSeul(P(c.p), F(c.formule))); });
 }
 
 TEST_F(Positions, NomsDUnIntervalle) {
-    const struct {
-        const char* nom;
-        const char* formule;
-        const char* curseur;
-        const char* bas;
-        const char* haut;
-    } cas[] = {
-        {"DevantUneSomme", "a+b", "(devant)", "(0 devant)", "(devant)"},
-        {"DerriereUneSomme", "a+b", "(derriere)", "(1 derriere)", "(derriere)"},
-        {"EntreDeuxTermes", "a+b", "(1 devant)", "(1 devant)", "(1 devant)"},
-        {"DevantUneParenthese", "(a+b)", "(devant)", "(devant)", "(devant)"},
-        {"DansLaParenthese", "(a+b)", "(0 devant)", "(0 0 devant)", "(0 devant)"},
-        {"DevantUnPlaceholder", "?+1", "(devant)", "(0 dedans)", "(devant)"},
-        {"DevantUnePuissance", "x^2", "(devant)", "(0 devant)", "(devant)"},
-        {"DerriereUnePuissance", "x^2", "(derriere)", "(derriere)", "(derriere)"},
-        {"DevantUneFraction", "{[a]/[b]}", "(devant)", "(devant)", "(devant)"},
-        {"DerriereUnOppose", "-x", "(derriere)", "(0 derriere)", "(derriere)"},
-        {"DevantUnOppose", "-x", "(devant)", "(devant)", "(devant)"},
-        {"DevantUnProduitDansUneSomme", "2x+3", "(devant)", "(0 0 devant)", "(devant)"},
-        {"DerriereUnFacteur", "2x+3", "(0 1 derriere)", "(0 1 derriere)", "(0 derriere)"},
-        {"DevantUnNombre", "572", "(devant)", "(devant)", "(devant)"},
-        {"DerriereUneRacine", "x=rac y", "(derriere)", "(1 derriere)", "(derriere)"},
-        {"DerriereUnNombreNegatif", "-5", "(derriere)", "(0 derriere)", "(derriere)"},
-        {"DansUnPlaceholder", "a+?", "(1 dedans)", "(1 dedans)", "(1 dedans)"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Alo* e = F(c.formule);
-        EXPECT_EQ(T(DescendreCurseur(P(c.curseur), e)), c.bas);
-        EXPECT_EQ(T(RemonterCurseur(P(c.curseur), e)), c.haut);
-    }
-    EXPECT_EQ(T(RemonterCurseur(P("(0 devant)"), F("?+1"))), "(0 dedans)");
+    // The lowest name of the gap, then the highest.
+    VerifierCas(
+        {
+            {"DevantUneSomme", "a+b", "(devant)", nullptr, "(0 devant) (devant)"},
+            {"DerriereUneSomme", "a+b", "(derriere)", nullptr, "(1 derriere) (derriere)"},
+            {"EntreDeuxTermes", "a+b", "(1 devant)", nullptr, "(1 devant) (1 devant)"},
+            {"DevantUneParenthese", "(a+b)", "(devant)", nullptr, "(devant) (devant)"},
+            {"DansLaParenthese", "(a+b)", "(0 devant)", nullptr, "(0 0 devant) (0 devant)"},
+            {"DevantUnPlaceholder", "?+1", "(devant)", nullptr, "(0 dedans) (devant)"},
+            {"SurUnPlaceholder", "?+1", "(0 devant)", nullptr, "(0 dedans) (0 dedans)"},
+            {"DevantUnePuissance", "x^2", "(devant)", nullptr, "(0 devant) (devant)"},
+            {"DerriereUnePuissance", "x^2", "(derriere)", nullptr, "(derriere) (derriere)"},
+            {"DevantUneFraction", "{[a]/[b]}", "(devant)", nullptr, "(devant) (devant)"},
+            {"DerriereUnOppose", "-x", "(derriere)", nullptr, "(0 derriere) (derriere)"},
+            {"DevantUnOppose", "-x", "(devant)", nullptr, "(devant) (devant)"},
+            {"DevantUnProduitDansUneSomme", "2x+3", "(devant)", nullptr, "(0 0 devant) (devant)"},
+            {"DerriereUnFacteur", "2x+3", "(0 1 derriere)", nullptr, "(0 1 derriere) (0 derriere)"},
+            {"DevantUnNombre", "572", "(devant)", nullptr, "(devant) (devant)"},
+            {"DerriereUneRacine", "x=rac y", "(derriere)", nullptr, "(1 derriere) (derriere)"},
+            {"DerriereUnNombreNegatif", "-5", "(derriere)", nullptr, "(0 derriere) (derriere)"},
+            {"DansUnPlaceholder", "a+?", "(1 dedans)", nullptr, "(1 dedans) (1 dedans)"},
+        },
+        [](const Cas& c) {
+            Alo* e = F(c.formule);
+            return T(DescendreCurseur(P(c.p), e)) + " " + T(RemonterCurseur(P(c.p), e));
+        });
 }
 
 TEST_F(Positions, CurseursEquivalents) {
-    const struct {
-        const char* nom;
-        const char* formule;
-        const char* curseur;
-        const char* attendu;
-    } cas[] = {
-        {"SigneCacheDevant", "2x", "(1 devant)", "(0 derriere)"},
-        {"SigneCacheDerriere", "2x", "(0 derriere)", "(1 devant)"},
-        {"SigneMontre", "2*x", "(1 devant)", "rien"},
-        {"PremierFacteur", "2x", "(0 devant)", "rien"},
-        {"DernierFacteur", "2x", "(1 derriere)", "rien"},
-        {"Somme", "a+b", "(1 devant)", "rien"},
-        {"EntreDeuxChiffres", "572", "(1 devant)", "(0 derriere)"},
-        {"DansUnProduitInterieur", "a+2x", "(1 1 devant)", "(1 0 derriere)"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(CurseurEquivalent(P(c.curseur), F(c.formule))), c.attendu);
-    }
+    VerifierCas(
+        {
+            {"SigneCacheDevant", "2x", "(1 devant)", nullptr, "(0 derriere)"},
+            {"SigneCacheDerriere", "2x", "(0 derriere)", nullptr, "(1 devant)"},
+            {"SigneMontre", "2*x", "(1 devant)", nullptr, "rien"},
+            {"PremierFacteur", "2x", "(0 devant)", nullptr, "rien"},
+            {"DernierFacteur", "2x", "(1 derriere)", nullptr, "rien"},
+            {"Somme", "a+b", "(1 devant)", nullptr, "rien"},
+            {"EntreDeuxChiffres", "572", "(1 devant)", nullptr, "(0 derriere)"},
+            {"DansUnProduitInterieur", "a+2x", "(1 1 devant)", nullptr, "(1 0 derriere)"},
+        },
+        [](const Cas& c) { return T(CurseurEquivalent(P(c.p), F(c.formule))); });
 }
 
 TEST_F(Positions, SousExpressions) {
-    const struct {
-        const char* nom;
-        const char* formule;
-        const char* position;
-        const char* attendu;  // grouped form
-    } cas[] = {
-        {"Tout", "a+b", "()", "a+b"},
-        {"Argument", "2(a+b)", "(1 0 1)", "b"},
-        {"Curseur", "a+b", "(1 devant)", "b"},
-        {"TermesChoisis", "a+b+c", "((m 0 2))", "a+c"},
-        {"FacteursVoisins", "2xy", "((m 1 2))", "xy"},
-        {"ChiffresEloignes", "2x*3y", "((m 0 2))", "2*3"},
-        {"SigneGardeEntreVoisins", "x*2y", "((m 0 1))", "x*2"},
-        {"ChiffresDUnNombre", "x+572", "(1 (m 1 2))", "72"},
-        {"UnChiffre", "x+572", "(1 1)", "7"},
-        {"SigneEtFacteurs", "-2xy", "((m operateur (0 (m 0 1))))", "-2x"},
-        {"Signe", "a-b", "(1 operateur)", "-b"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(ExpToStrGroupe(SousExpression(P(c.position), F(c.formule))), c.attendu);
-    }
-    EXPECT_EQ(SousExpression(P("(5)"), F("a+b")), Echec());
-    EXPECT_EQ(SousExpression(sym::rien, F("a+b")), Echec());
-    EXPECT_EQ(SousExpression(P("(0 0)"), F("a+b")), Echec());
+    // The grouped form of the sub-expression.
+    VerifierCas(
+        {
+            {"Tout", "a+b", "()", nullptr, "a+b"},
+            {"Argument", "2(a+b)", "(1 0 1)", nullptr, "b"},
+            {"Curseur", "a+b", "(1 devant)", nullptr, "b"},
+            {"TermesChoisis", "a+b+c", "((m 0 2))", nullptr, "a+c"},
+            {"FacteursVoisins", "2xy", "((m 1 2))", nullptr, "xy"},
+            {"ChiffresEloignes", "2x*3y", "((m 0 2))", nullptr, "2*3"},
+            {"SigneGardeEntreVoisins", "x*2y", "((m 0 1))", nullptr, "x*2"},
+            {"ChiffresDUnNombre", "x+572", "(1 (m 1 2))", nullptr, "72"},
+            {"UnChiffre", "x+572", "(1 1)", nullptr, "7"},
+            {"SigneEtFacteurs", "-2xy", "((m operateur (0 (m 0 1))))", nullptr, "-2x"},
+            {"Signe", "a-b", "(1 operateur)", nullptr, "-b"},
+            {"HorsDesArguments", "a+b", "(5)", nullptr, "erreur"},
+            {"Rien", "a+b", "rien", nullptr, "erreur"},
+            {"DansUneFeuille", "a+b", "(0 0)", nullptr, "erreur"},
+        },
+        [](const Cas& c) { return ExpToStrGroupe(SousExpression(P(c.p), F(c.formule))); });
 }
 
 TEST_F(Positions, Differences) {
-    const struct {
-        const char* nom;
-        const char* avant;
-        const char* apres;
-        const char* attendu;
-    } cas[] = {
-        {"Identiques", "a+b", "a+b", "rien"},
-        {"TermeRemplace", "a+b+c", "a+x+c", "()"},
-        {"DansUnFacteur", "2(a+b)", "2(a+c)", "(1 0)"},
-        {"MembreDUneEgalite", "x=1", "x=2", "(1)"},
-        {"DansUnTerme", "a+2x", "a+2y", "(1 1)"},
-        {"AutreOperateur", "a+b", "a*b", "()"},
-        {"DeuxArguments", "x=1", "y=2", "()"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(T(PositionDeDifference(F(c.avant), F(c.apres))), c.attendu);
-    }
+    VerifierCas(
+        {
+            {"Identiques", "a+b", "a+b", nullptr, "rien"},
+            {"TermeRemplace", "a+b+c", "a+x+c", nullptr, "()"},
+            {"DansUnFacteur", "2(a+b)", "2(a+c)", nullptr, "(1 0)"},
+            {"MembreDUneEgalite", "x=1", "x=2", nullptr, "(1)"},
+            {"DansUnTerme", "a+2x", "a+2y", nullptr, "(1 1)"},
+            {"AutreOperateur", "a+b", "a*b", nullptr, "()"},
+            {"DeuxArguments", "x=1", "y=2", nullptr, "()"},
+        },
+        [](const Cas& c) { return T(PositionDeDifference(F(c.formule), F(c.p))); });
 }
 
 TEST_F(Positions, DansUnNombre) {
