@@ -210,6 +210,9 @@ const Cas kCollages[] = {
     {"Autrement", "a+b|", {"coller:x", "autrement"}, "a+bx|\tsélection (1 1)"},
     {"SurUneSelection", "a+b", {"selection:(1)", "coller:x+y"}, "a+x+y|\tsélection ((m 1 2))"},
     {"RienAChanger", "a+b|", {"autrement"}, "refus: changerCollage, pas de collage à changer"},
+    {"ConditionApresUneEquation", "x=1|", {"coller:y=2"}, "x=1 et y=2|\tsélection (1)"},
+    {"ConditionAutrement", "x=1|", {"coller:y=2", "autrement"}, "x=1 ou y=2|\tsélection (1)"},
+    {"ChiffreApresUnNombre", "12|", {"coller:3"}, "123|\tsélection (2)"},
 };
 INSTANTIATE_TEST_SUITE_P(Collages, Commandes, testing::ValuesIn(kCollages), Nom);
 
