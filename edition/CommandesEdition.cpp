@@ -56,6 +56,14 @@ EtatEdition Placer(const EtatEdition& etat, std::string_view texte) {
 
 EtatEdition Coller(const EtatEdition& etat, std::string_view texte) {
     Alo* colle = LireExp(texte, false);
+    // In a number, the text pasted is typed there, the selection deleted first.
+    Alo* place = etat.selection != sym::rien ? etat.selection : etat.curseur;
+    if (DansUnNombre(place, etat.expression)) {
+        EtatEdition ici = etat;
+        if (etat.selection != sym::rien) ici = Effacer(etat, sym::structure, "BackSpace");
+        ici.selection = sym::rien;
+        return InsererTexte(ici, ExpToStrGroupe(colle));
+    }
     if (etat.selection != sym::rien) {
         const ExpressionEtPosition r = remplacer(etat.expression, etat.selection, colle, false);
         return {r.expression, sym::rien, r.position};

@@ -48,6 +48,22 @@ Alo* NegatifMarque(Alo* a) {
     return CreerExpCurseur(a->Operateur(), info, Liste1(NegatifMarque(Premier(a->Arguments()))));
 }
 
+// What may stand as a part of a decimal number: digits or an empty slot.
+bool PartieDeDecimal(Alo* a) {
+    Alo* x = SousMarqueurs(a);
+    return EstNombreEcrit(x) || EstChiffre(x) || EstPlaceholder(x);
+}
+
+// A decimal whose part n becomes a, which is not written with digits: as its
+// text reads, a beside the decimal whose part n is left empty (x,5 is x
+// times ?,5).
+Alo* DecimalCoupe(Alo* decimal, int32_t n, Alo* a) {
+    Alo* vide = CreerVariable("?");
+    Alo* reste = n == 0 ? CreerExp(op::Dec, nullptr, Liste2(vide, ArgumentExp(decimal, 1)))
+                        : CreerExp(op::Dec, nullptr, Liste2(ArgumentExp(decimal, 0), vide));
+    return CreerExp(op::multiplier, nullptr, n == 0 ? Liste2(a, reste) : Liste2(reste, a));
+}
+
 bool UneSorte(Alo* reste) { return EstListe(reste) && Reste(reste) == nullptr && EstSorteCurseur(Premier(reste)); }
 
 // The selected digits or arguments of a position (k …) or ((m i j …)).
@@ -124,6 +140,8 @@ Alo* RemplaceNthArg(Alo* e, int32_t n, Alo* a) {
     Alo* resultat = nullptr;
     if (OperateurDe(base) == op::moins && ValeurPositive(a) > 0) {
         resultat = NegatifMarque(a);
+    } else if (OperateurDe(base) == op::Dec && !EstEntier(base) && !PartieDeDecimal(a)) {
+        resultat = DecimalCoupe(base, n, a);
     } else {
         ConstructeurListe arguments;
         int32_t k = 0;

@@ -213,6 +213,9 @@ const Cas kCollages[] = {
     {"ConditionApresUneEquation", "x=1|", {"coller:y=2"}, "x=1 et y=2|\tsélection (1)"},
     {"ConditionAutrement", "x=1|", {"coller:y=2", "autrement"}, "x=1 ou y=2|\tsélection (1)"},
     {"ChiffreApresUnNombre", "12|", {"coller:3"}, "123|\tsélection (2)"},
+    // In a number the text pasted is typed.
+    {"DansLaPartieEntiereDUnDecimal", "a+?,?b", {"curseur:(1 0 0 dedans)", "coller:x"}, "a+x|,?b"},
+    {"SurLaPartieEntiereDUnDecimal", "a+2,5b", {"selection:(1 0 0)", "coller:7"}, "a+7|,5b"},
 };
 INSTANTIATE_TEST_SUITE_P(Collages, Commandes, testing::ValuesIn(kCollages), Nom);
 

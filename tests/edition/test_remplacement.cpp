@@ -81,6 +81,11 @@ TEST_F(Remplacement, RemplacementsDeSelections) {
             {"ChiffreParUnChiffre", "x+572", "(1 1)", "9", "x+592 (1 1)"},
             {"ChiffreParUneVariable", "x+572", "(1 1)", "a", "x+5a*2 (1 1)"},
             {"NombreNegatifDevantUnFacteur", "2x", "(0)", "-3", "-3x ((m operateur (0 0)))"},
+            // A decimal holds digits only: what is not stands beside it, as
+            // its text reads.
+            {"PartieEntiereDUnDecimal", "2,5", "(0)", "x", "x?,5 (0)"},
+            {"DecimalesDUnDecimal", "2,5", "(1)", "x+1", "2,?(x+1) (1 0)"},
+            {"ChiffresDansUnDecimal", "2,5", "(1)", "37", "2,37 (1)"},
         },
         [](const Cas& c) {
             const ExpressionEtPosition r = remplacer(F(c.formule), P(c.p), F(c.q), false);
