@@ -94,6 +94,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
             if (PlusFaiblePriorite(Premier(f)) <= m + 1) return true;
         return false;
     }
+    // After a prefix operator the reader takes "-" for a subtraction from an
+    // empty operand: an opposite there keeps its brackets, non(-2).
+    if (opX == op::moins && rOp.positionnement == sym::prefixe) return true;
     if (operateur == op::moins || opX == op::moins) return p >= q;
     if (rOp.positionnement == sym::prefixe) return rX.positionnement != sym::prefixe && p >= q;
     if (rOp.positionnement == sym::postfixe) return rX.positionnement != sym::postfixe && p >= q;

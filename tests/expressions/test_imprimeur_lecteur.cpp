@@ -46,6 +46,16 @@ TEST_F(Imprimeur, ParentheseSansPartenaireSousUnPrefixe) {
     EXPECT_EQ(LireExp(ExpToStrGroupe(terme), false), terme);
 }
 
+TEST_F(Imprimeur, OpposeSousUnPrefixe) {
+    // "-" right after a prefix operator reads as a subtraction: the opposite
+    // under it is bracketed.
+    for (Alo* oppose : {Entier(-2), Noeud("moins", {Var("x")})}) {
+        Alo* negation = Noeud("non", {oppose});
+        EXPECT_EQ(LireExp(ExpToStrGroupe(negation), false), negation) << ExpToStrGroupe(negation);
+    }
+    EXPECT_EQ(ExpToStrGroupe(Noeud("non", {Entier(-2)})), "non(-2)");
+}
+
 struct CasGroupement {
     const char* nom;
     const char* lu;       // read with the linear reader
