@@ -79,10 +79,13 @@ EtatEdition Autrement(const EtatEdition& etat) {
     return {r->expression, sym::rien, r->selection};
 }
 
-// The information symbol after "effacer:" or "suppr:".
-Alo* InfoEffacement(std::string_view suite) {
-    if (suite.empty()) return sym::structure;
-    return Symbole(suite);
+// The information symbol after "effacer:" or "suppr:": `structure` by
+// default, `texte` (Alt held) or `Fort` (Ctrl held).
+Alo* InfoEffacement(std::string_view commande, std::string_view suite) {
+    if (suite.empty() || suite == "structure") return sym::structure;
+    if (suite == "texte") return sym::texte;
+    if (suite == "Fort") return sym::Fort;
+    LeverErreur("commande inconnue : " + std::string(commande));
 }
 
 EtatEdition Executer(const EtatEdition& etat, std::string_view commande) {
@@ -90,8 +93,8 @@ EtatEdition Executer(const EtatEdition& etat, std::string_view commande) {
     const std::string_view nom = commande.substr(0, deuxPoints);
     const std::string_view argument = deuxPoints == std::string_view::npos ? "" : commande.substr(deuxPoints + 1);
     if (nom == "texte") return InsererTexte(etat, argument);
-    if (nom == "effacer") return Effacer(etat, InfoEffacement(argument), "BackSpace");
-    if (nom == "suppr") return Effacer(etat, InfoEffacement(argument), "delete");
+    if (nom == "effacer") return Effacer(etat, InfoEffacement(commande, argument), "BackSpace");
+    if (nom == "suppr") return Effacer(etat, InfoEffacement(commande, argument), "delete");
     if (nom == "droite") return curseurAdroite(etat);
     if (nom == "gauche") return curseurAGauche(etat);
     if (nom == "tab") return tabdroite(etat);
