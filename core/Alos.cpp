@@ -75,6 +75,7 @@ void SetProprietes(Alo* v, Alo* o) {
     if (porteur == nullptr)
         LeverErreurAvec("SetProprietes, le 1er argument n'est pas un AloAvecProp", v);
     if (o != nullptr && o->genre() != Genre::objet) LeverErreurAvec("SetProprietes, la valeur n'est pas un objet", o);
+    ProtegerComme(o, v);
     porteur->FProprietes = static_cast<objet*>(o);
 }
 

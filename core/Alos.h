@@ -155,7 +155,8 @@ class AloAvecProp : public Alo {
 public:
     objet* Proprietes() const { return FProprietes; }
     // Refuses a value that is not an AloAvecProp, or an `o` that is not an
-    // objet (null clears the field).
+    // objet (null clears the field); `o` is given the level of v, as any
+    // value stored into v is.
     friend void SetProprietes(Alo* v, Alo* o);
 
 protected:

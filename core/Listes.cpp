@@ -204,7 +204,15 @@ liste* Inverser(liste* l) {
         l = suivante;
     }
     AjouterRef(ancienneTete);
+    ProtegerChainage(precedent);
     return precedent;
+}
+
+void ProtegerChainage(liste* l) {
+    for (; l != nullptr; l = l->reste) {
+        const int16_t niveau = l->Zref();
+        if (niveau >= kZrefDurable) EleverNiveau(l->reste, niveau);
+    }
 }
 
 // Release.

@@ -92,6 +92,9 @@ liste* SupprimerEnPosition(liste* l, int32_t n);
 liste* SupprimerPointeur(liste* l, const Alo* x);
 liste* RamenerEnTete(Alo* x, liste* l);
 liste* Inverser(liste* l);
+// After cells were relinked in place (sorting, reversing): the rest of every
+// durable cell of l is raised to that cell's level, as a setter would.
+void ProtegerChainage(liste* l);
 
 // Copies.
 liste* InverserCopie(const liste* l);

@@ -41,7 +41,9 @@ bool ComparerInf(void*, const Alo* a, const Alo* b) { return Inf(a, b); }
 
 liste* Trier(liste* l, Comparateur comparer, void* contexte) {
     AjouterRef(l);
-    return TrierCellules(l, Longueur(l), comparer, contexte);
+    liste* triee = TrierCellules(l, Longueur(l), comparer, contexte);
+    ProtegerChainage(triee);
+    return triee;
 }
 
 liste* TrierSiBesoin(liste* l) {

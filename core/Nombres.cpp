@@ -154,8 +154,10 @@ std::string TexteDecimal(long double x) {
     const auto r = scientifique ? std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::scientific, 11)
                                 : std::to_chars(tampon, tampon + sizeof tampon, x, std::chars_format::fixed, 9);
     std::string texte(tampon, r.ptr);
-    // A negative value that rounds to zero prints as zero.
-    if (texte.front() == '-' && texte.find_first_of("123456789", 1) == std::string::npos) texte.erase(0, 1);
+    // A negative value that rounds to zero prints as zero; minus infinity
+    // keeps its sign.
+    if (!std::isinf(x) && texte.front() == '-' && texte.find_first_of("123456789", 1) == std::string::npos)
+        texte.erase(0, 1);
     return texte;
 }
 

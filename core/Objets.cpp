@@ -68,7 +68,7 @@ Alo* objet::Instancier(Alo* liaisons) {
     for (propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) {
         if (r->valeur == nullptr) continue;
         r->valeur = r->valeur->Instancier(liaisons);
-        AjouterRef(r->valeur);
+        Retenir(r->valeur, this);
     }
     return this;
 }

@@ -4,6 +4,7 @@
 // (skipped for trees holding a cursor); lookup or creation.
 #include <optional>
 
+#include "core/Base.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -194,6 +195,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
 }
 
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
+    if (!HcodeValide(hcode)) LeverErreur("hcode hors limites");
     return Trouver(ClasseExp::zeroaire, sorte, nullptr, nom, static_cast<int16_t>(hcode));
 }
 

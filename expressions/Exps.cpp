@@ -27,6 +27,22 @@ Alo* echec = nullptr;
 
 }  // namespace
 
+// Fields.
+
+namespace {
+
+void Ranger(Alo*& champ, Alo* valeur, const ExpNonEnt* noeud) {
+    Retenir(valeur, noeud);
+    Liberer(champ);
+    champ = valeur;
+}
+
+}  // namespace
+
+void ExpNonEnt::SetOperateur(Alo* o) { Ranger(FOperateur, o, this); }
+void ExpNonEnt::SetArguments(Alo* a) { Ranger(FArguments, a, this); }
+void ExpNonEnt::SetOperInfos(Alo* o) { Ranger(FOperInfos, o, this); }
+
 // Values kept as properties.
 
 long double ExpNonEnt::ValNumReelle() {

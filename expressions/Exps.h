@@ -57,12 +57,14 @@ public:
     void SetExpoMin(int32_t e) override { FExpoMin = static_cast<int16_t>(e); }
     int32_t ExpoMax() override { return FExpoMax; }
     void SetExpoMax(int32_t e) override { FExpoMax = static_cast<int16_t>(e); }
+    // The raw setters count the value they store (raised to the node's
+    // level, as the constructor does) and release the one they replace.
     Alo* Operateur() override { return FOperateur; }
-    void SetOperateur(Alo* o) override { FOperateur = o; }
+    void SetOperateur(Alo* o) override;
     Alo* Arguments() override { return FArguments; }
-    void SetArguments(Alo* a) override { FArguments = a; }
+    void SetArguments(Alo* a) override;
     Alo* OperInfos() override { return FOperInfos; }
-    void SetOperInfos(Alo* o) override { FOperInfos = o; }
+    void SetOperInfos(Alo* o) override;
     long double ValNumReelle() override;
     void SetValNumReelle(long double v) override;
     int32_t ValNumInteger() override;
@@ -114,8 +116,10 @@ Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments);
 // The same without the normalisations (flattening, brackets, shown signs),
 // for trees that hold a cursor marker.
 Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments);
-// The atomic expression of a named constant, with its own hash code.
+// The atomic expression of a named constant, with its own hash code; a code
+// outside 0 to 720 raises "hcode hors limites".
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode);
+inline bool HcodeValide(int32_t hcode) { return hcode >= 0 && hcode <= 720; }
 
 // Atoms.
 Alo* Chiffre(int chiffre);

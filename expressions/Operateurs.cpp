@@ -124,7 +124,10 @@ void VerifierStructure(Alo* description, bool groupement, Messages& messages) {
         if (arite > 1 && get_prop(description, sym::infixe) == nullptr && !bloc)
             messages.Ajouter("arité >= 2 : champ d'affichage absent (infixe)"_cp);
         if (arite == 0 && get_prop(description, sym::sorteDe) == nullptr) messages.Ajouter("champ sorteDe absent");
-        if (arite == 0 && get_prop(description, exs::hcode) == nullptr) messages.Ajouter("champ Hcode absent");
+        Alo* hcode = get_prop(description, exs::hcode);
+        if (arite == 0 && hcode == nullptr) messages.Ajouter("champ Hcode absent");
+        else if (arite == 0 && (!EstEntier(hcode) || !HcodeValide(ValeurEntiere(hcode))))
+            messages.Ajouter("hcode hors limites");
     }
     VerifierContraintes(get_prop(description, exs::constraintes_arguments), messages);
 }

@@ -83,6 +83,7 @@ TEST_F(FonctionsNombresLimites, DecimauxHorsDesEntiers) {
     EXPECT_EQ(Modulo(Liste2(Entier(7), Decimal(-infini))), ValeurErreur());
     EXPECT_EQ(Quotient(Liste2(Decimal(1E4000L), Decimal(1E-4000L))), ValeurErreur());
     EXPECT_EQ(Oppose(Liste1(ValeurErreur())), ValeurErreur());
+    EXPECT_EQ(Texte(Oppose(Liste1(Decimal(infini)))), "-inf");
 }
 
 // Each documentation text begins with an example, "(f a b) fournit r :",

@@ -43,6 +43,8 @@ TEST_F(Nombres, DecimauxPartagesEtImprimes) {
     EXPECT_EQ(Texte(Decimal(123456789012.0L)), "123456789012.000000000");
     EXPECT_EQ(Texte(Decimal(1234567890123.0L)), "1.23456789012e+12");
     EXPECT_EQ(Texte(Decimal(-1E-12L)), "0.000000000");
+    EXPECT_EQ(Texte(Decimal(std::numeric_limits<long double>::infinity())), "inf");
+    EXPECT_EQ(Texte(Decimal(-std::numeric_limits<long double>::infinity())), "-inf");
 }
 
 TEST_F(Nombres, ImprimesAvecUnPointQuelleQueSoitLaLocale) {

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 
-#include "LigneDeCommande.h"
 #include "core/FichiersOctets.h"
+#include "programme/LigneDeCommande.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/demarrage/ProgrammeLance.h"
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "LigneDeCommande.h"
 #include "app/Codec.h"
+#include "programme/LigneDeCommande.h"
 #include "tests/demarrage/ProgrammeLance.h"
 
 namespace quorvin {

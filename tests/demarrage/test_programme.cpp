@@ -9,8 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "FenetresProgramme.h"
-#include "SequenceDemarrage.h"
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
 #include "app/Reglages.h"
@@ -18,6 +16,8 @@
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "expressions/Operateurs.h"
+#include "programme/FenetresProgramme.h"
+#include "programme/SequenceDemarrage.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/app/RepondeurScripte.h"
 

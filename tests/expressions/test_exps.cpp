@@ -205,5 +205,34 @@ TEST_F(Noeuds, LesNoeudsNonPermanentsSontBalayes) {
     EXPECT_NE(RapportMemoire().find(" ExpAlg="), std::string::npos);
 }
 
+// A node kept by its level, then changed through a raw setter (display
+// boxes derive from nodes and change so): what the setter stores must live
+// as long as the node.
+TEST_F(Noeuds, LesSettersBrutsEleventCeQuIlsRangent) {
+    struct Cas {
+        const char* setter;
+        void (*ranger)(Alo* noeud);
+    };
+    const Cas cas[] = {
+        {"SetArguments", [](Alo* n) { n->SetArguments(Liste2(V("x"), E(op::plus, {V("x"), Entier(123457)}))); }},
+        {"SetOperInfos", [](Alo* n) { n->SetOperInfos(Liste2(Entier(1), Chaine("infos"))); }},
+        {"SetOperateur", [](Alo* n) { n->SetOperateur(Symbole("operateur_pose_a_la_main")); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.setter);
+        Alo* noeud = E(op::moins, {V(std::string("garde_") + c.setter)});
+        RendreDurableT(noeud);
+        c.ranger(noeud);
+        for (Alo* valeur : {noeud->Arguments(), noeud->OperInfos(), noeud->Operateur()}) {
+            if (valeur != nullptr) {
+                EXPECT_GE(valeur->Zref(), kZrefDurableT) << Texte(valeur);
+            }
+        }
+        const std::string avant = TexteAvecRefs(noeud->Arguments()) + TexteAvecRefs(noeud->OperInfos());
+        LibererTout(kZrefDurable);
+        EXPECT_EQ(TexteAvecRefs(noeud->Arguments()) + TexteAvecRefs(noeud->OperInfos()), avant);
+    }
+}
+
 }  // namespace
 }  // namespace quorvin

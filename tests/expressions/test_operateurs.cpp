@@ -62,6 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "### Opérateur mal défini : op_b\rarité >= 2 : champ d'affichage absent (infixe)"},
         CasMalDefini{"constanteIncomplete", "{[nom op_c] [arite 0] [priorite 30]}",
                      "### Opérateur mal défini : op_c\rchamp sorteDe absent\rchamp Hcode absent"},
+        CasMalDefini{"hcodeAuDelaDe720", "{[nom op_h1] [sorteDe var] [arite 0] [hcode 721] [priorite 30]}",
+                     "### Opérateur mal défini : op_h1\rhcode hors limites"},
+        CasMalDefini{"hcodeNegatif", "{[nom op_h2] [sorteDe var] [arite 0] [hcode -1] [priorite 30]}",
+                     "### Opérateur mal défini : op_h2\rhcode hors limites"},
+        CasMalDefini{"hcodeNonEntier", "{[nom op_h3] [sorteDe var] [arite 0] [hcode douze] [priorite 30]}",
+                     "### Opérateur mal défini : op_h3\rhcode hors limites"},
         CasMalDefini{"contrainteInconnue",
                      "{[nom op_k] [arite 2] [priorite 3] [infixe \"#\"] [constraintes_arguments ((1 pair bleu))]}",
                      "### Opérateur mal défini : op_k\rcontrainte inconnue : pair"}),
@@ -141,6 +147,14 @@ TEST_F(Operateurs, ConstanteLisible) {
     EXPECT_EQ(valeur->Operateur(), op::var);
     EXPECT_EQ(valeur->Arguments(), pi);
     EXPECT_EQ(valeur->Hcode(), 16);
+    for (int32_t hcode : {-1, 721, 40000}) {
+        try {
+            CreerConstante(op::var, Symbole("hors_limites"), hcode);
+            ADD_FAILURE() << hcode;
+        } catch (const erreur_gene& e) {
+            EXPECT_EQ(e.Message(), "hcode hors limites");
+        }
+    }
     EXPECT_EQ(ChercherOperateurLu("2pi", 1)->operateur, pi);
 }
 

@@ -1,17 +1,17 @@
-#include "Demarrage.h"
+#include "programme/Demarrage.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
 
-#include "CommandesListe.h"
-#include "FenetresProgramme.h"
-#include "LigneDeCommande.h"
-#include "SequenceDemarrage.h"
-#include "VerificationInstallation.h"
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
+#include "programme/CommandesListe.h"
+#include "programme/FenetresProgramme.h"
+#include "programme/LigneDeCommande.h"
+#include "programme/SequenceDemarrage.h"
+#include "programme/VerificationInstallation.h"
 
 namespace quorvin {
 

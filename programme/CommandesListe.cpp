@@ -1,6 +1,5 @@
-#include "CommandesListe.h"
+#include "programme/CommandesListe.h"
 
-#include "SequenceDemarrage.h"
 #include "app/CellulesListePb.h"
 #include "app/LignesListePb.h"
 #include "app/OuvertureListe.h"
@@ -11,6 +10,7 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
+#include "programme/SequenceDemarrage.h"
 
 namespace quorvin {
 

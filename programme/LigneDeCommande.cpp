@@ -1,4 +1,4 @@
-#include "LigneDeCommande.h"
+#include "programme/LigneDeCommande.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

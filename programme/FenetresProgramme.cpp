@@ -1,4 +1,4 @@
-#include "FenetresProgramme.h"
+#include "programme/FenetresProgramme.h"
 
 #include <QWidget>
 #include <span>

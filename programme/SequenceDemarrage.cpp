@@ -1,6 +1,5 @@
-#include "SequenceDemarrage.h"
+#include "programme/SequenceDemarrage.h"
 
-#include "FenetresProgramme.h"
 #include "app/ArretFatal.h"
 #include "app/Dialogues.h"
 #include "app/FicheListePb.h"
@@ -14,6 +13,7 @@
 #include "core/Noyau.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
+#include "programme/FenetresProgramme.h"
 
 namespace quorvin {
 

@@ -1,3 +1,3 @@
-#include "Demarrage.h"
+#include "programme/Demarrage.h"
 
 int main(int argc, char** argv) { return quorvin::Demarrer(argc, argv); }

@@ -1,9 +1,8 @@
-#include "VerificationInstallation.h"
+#include "programme/VerificationInstallation.h"
 
 #include <QFont>
 #include <string>
 
-#include "SequenceDemarrage.h"
 #include "app/Codec.h"
 #include "app/Police.h"
 #include "app/Reglages.h"
@@ -11,6 +10,7 @@
 #include "app/Textes.h"
 #include "app/TitreSansTitre.h"
 #include "expressions/Operateurs.h"
+#include "programme/SequenceDemarrage.h"
 
 namespace quorvin {
 
