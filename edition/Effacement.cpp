@@ -164,11 +164,32 @@ EtatEdition ApresRemplacement(const ExpressionEtPosition& r, bool selection, boo
     return {r.expression, DescendreCurseur(curseur, r.expression), sym::rien};
 }
 
+// The path of the sub-expression that ends at the cursor's gap (or begins
+// there, `apres`): the cursor's own when it stands after (before) it, else
+// the neighbour of the highest sub-expression that begins (ends) there.
+std::vector<int32_t> VoisinDuCurseur(Alo* e, Alo* curseur, bool apres) {
+    Chemin c = Decouper(curseur);
+    if (c.fin == (apres ? sym::devant : sym::derriere)) return Decouper(DescendreCurseur(curseur, e)).indices;
+    std::vector<int32_t> chemin = c.indices;
+    while (!chemin.empty()) {
+        Alo* parent = NoeudEn(e, chemin, chemin.size() - 1);
+        const bool auBord = apres ? chemin.back() == NombreArguments(parent) - 1 && EntrableADroite(parent)
+                                  : chemin.back() == 0 && EntrableAGauche(parent);
+        if (!auBord) break;
+        chemin.pop_back();
+    }
+    if (chemin.empty()) return {};
+    chemin.back() += apres ? 1 : -1;
+    Alo* voisin = Recomposer(chemin, {apres ? sym::devant : sym::derriere});
+    return Decouper(DescendreCurseur(voisin, e)).indices;
+}
+
 // The block next to the cursor, outside it: removed whole (`structure`), or
 // replaced by its principal argument.
 EtatEdition EffacerBloc(Alo* e, Alo* curseur, Alo* info, bool arriere) {
-    const std::vector<int32_t> versBloc = Decouper(DescendreCurseur(curseur, e)).indices;
+    const std::vector<int32_t> versBloc = VoisinDuCurseur(e, curseur, !arriere);
     Alo* bloc = NoeudEn(e, versBloc);
+    if (bloc == nullptr || !EstBloc(bloc)) LeverErreur(std::string("Effacer, rien à effacer"_cp));
     liste* position = CheminEnListe(versBloc);
     if (info == sym::structure) return ApresRemplacement(supprimerSousExp(e, position), false, arriere);
     return ApresRemplacement(remplacer(e, position, ArgumentExp(bloc, ArgumentPrincipal(bloc)), false), true, arriere);

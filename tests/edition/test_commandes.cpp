@@ -144,6 +144,11 @@ const Cas kEffacements[] = {
     {"PuissanceEntiere", "x{@^[2]}|", {"effacer"}, "|"},
     {"PuissanceVersSaBase", "x{@^[2]}|", {"effacer:Fort"}, "x|"},
     {"NumerateurVideAvantLaBarre", "{[?]/[|b]}", {"effacer"}, "|b"},
+    // In the empty base of a power written just after a fraction, the
+    // fraction is the block before the cursor.
+    {"FractionAvantUneCaseVide", "{[a+b]/[c]}*3x",
+     {"selection:((m 1 2))", "texte:²", "effacer:texte"}, "(a+b|)?{@^[2]}"},
+    {"FractionEntiereAvantUneCaseVide", "{[a+b]/[c]}*3x", {"selection:((m 1 2))", "texte:²", "effacer"}, "|{@^[2]}"},
     // In an empty slot, the operator that made it goes.
     {"VideApresUnPlus", "a+|", {"effacer"}, "a|"},
     {"VideApresUnPlusSuppr", "a+|", {"suppr"}, "a|"},
