@@ -95,8 +95,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
         return false;
     }
     // After a prefix operator the reader takes "-" for a subtraction from an
-    // empty operand: an opposite there keeps its brackets, non(-2).
-    if (opX == op::moins && rOp.positionnement == sym::prefixe) return true;
+    // empty operand: what begins with a minus there keeps its brackets,
+    // non(-2), non(-y+b).
+    if (rOp.positionnement == sym::prefixe && PremierAffiche(x) == op::moins) return true;
     if (operateur == op::moins || opX == op::moins) return p >= q;
     if (rOp.positionnement == sym::prefixe) return rX.positionnement != sym::prefixe && p >= q;
     if (rOp.positionnement == sym::postfixe) return rX.positionnement != sym::postfixe && p >= q;

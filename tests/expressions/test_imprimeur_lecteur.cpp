@@ -47,9 +47,9 @@ TEST_F(Imprimeur, ParentheseSansPartenaireSousUnPrefixe) {
 }
 
 TEST_F(Imprimeur, OpposeSousUnPrefixe) {
-    // "-" right after a prefix operator reads as a subtraction: the opposite
-    // under it is bracketed.
-    for (Alo* oppose : {Entier(-2), Noeud("moins", {Var("x")})}) {
+    // "-" right after a prefix operator reads as a subtraction: what begins
+    // with a minus under it is bracketed.
+    for (Alo* oppose : {Entier(-2), Noeud("moins", {Var("x")}), Noeud("plus", {Noeud("moins", {Var("y")}), Var("b")})}) {
         Alo* negation = Noeud("non", {oppose});
         EXPECT_EQ(LireExp(ExpToStrGroupe(negation), false), negation) << ExpToStrGroupe(negation);
     }
