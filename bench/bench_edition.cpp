@@ -8,6 +8,7 @@
 
 #include "core/Alos.h"
 #include "core/Listes.h"
+#include "core/Nombres.h"
 #include "core/Noyau.h"
 #include "core/SymbolesPredefinis.h"
 #include "edition/CommandesEdition.h"
@@ -47,10 +48,10 @@ int64_t Noeuds(Alo* e) {
 std::string GrandeFormule() {
     std::string gauche;
     std::string droite;
-    for (int k = 1; k <= 16; ++k) {
+    for (int k = 1; k <= 28; ++k) {
         if (k > 1) gauche += '+';
         gauche += std::to_string(k) + "x{@^[" + std::to_string(k % 7 + 2) + "]}";
-        if (k == 8) gauche += '|';
+        if (k == 14) gauche += '|';
         if (k % 4 == 0) droite += "+{[" + std::to_string(k) + "x-1]/[x+" + std::to_string(k) + "]}";
     }
     return gauche + "=" + droite.substr(1);
