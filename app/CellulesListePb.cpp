@@ -83,6 +83,8 @@ CellulesLigne CellulesDe(Alo* enregistrement) {
     return {};
 }
 
+std::string TexteVisible(std::string_view texte) { return std::string(texte.substr(0, kLongueurVisible)); }
+
 std::string TexteCSV(const LignesListePb& lignes) {
     std::string texte;
     for (int r = 1; r <= lignes.Nombre(); ++r) {

@@ -1,7 +1,9 @@
 // What the problem list grid shows of a record, and the grid as a CSV file.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace quorvin {
 
@@ -21,6 +23,13 @@ struct CellulesLigne {
     std::string expression;
 };
 CellulesLigne CellulesDe(Alo* enregistrement);
+
+// More characters than a row of the widest screen shows.
+inline constexpr std::size_t kLongueurVisible = 1000;
+
+// A cell's text as the grid gets it: cut after kLongueurVisible characters,
+// so that a huge text costs no more to draw than a row can show.
+std::string TexteVisible(std::string_view texte);
 
 // One line per row: column 1, ";", column 2, ";", CR LF. A cell holding ";",
 // a double quote or a line break is quoted, its quotes doubled, so that each

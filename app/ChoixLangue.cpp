@@ -40,8 +40,8 @@ bool EstFichierDeLangue(const std::string& nom) {
 // The file names of the resource directory, in name order.
 std::vector<std::string> FichiersDeLangue(std::string_view repertoire) {
     std::vector<std::string> noms;
-    for (const QString& nom : QDir(VersQString(repertoire)).entryList(QDir::Files))
-        if (std::string n = DepuisQString(nom); EstFichierDeLangue(n)) noms.push_back(std::move(n));
+    for (const QString& nom : QDir(QStringDeChemin(repertoire)).entryList(QDir::Files))
+        if (std::string n = CheminDeQString(nom); EstFichierDeLangue(n)) noms.push_back(std::move(n));
     std::sort(noms.begin(), noms.end(),
               [](const std::string& a, const std::string& b) { return EnMinuscules(a) < EnMinuscules(b); });
     return noms;
@@ -97,13 +97,13 @@ bool RendreDefautPermanent() {
     if (LireOctetsFichier(source, contenu) == LectureOctets::lue) {
         const std::string copie = RepUtilisateur.empty() ? std::string() : Chemin(RepUtilisateur, kTextesActifs);
         if (RemplacerFichier(installation, contenu)) {
-            if (!copie.empty()) QFile::remove(VersQString(copie));
+            if (!copie.empty()) QFile::remove(QStringDeChemin(copie));
             return true;
         }
-        if (!copie.empty() && QDir().mkpath(VersQString(RepUtilisateur)) && RemplacerFichier(copie, contenu))
+        if (!copie.empty() && QDir().mkpath(QStringDeChemin(RepUtilisateur)) && RemplacerFichier(copie, contenu))
             return true;
     }
-    Attention(TexteParametre("langue_non_enregistree", installation));
+    Attention(TexteParametre("langue_non_enregistree", TexteDeChemin(installation)));
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Codec.h"
 
+#include <QFile>
 #include <QList>
 
 #include "core/Cp1252.h"
@@ -22,6 +23,12 @@ int OctetDeCaractere(char32_t c) {
 }
 
 }  // namespace
+
+QString QStringDeChemin(std::string_view chemin) {
+    return QFile::decodeName(QByteArray(chemin.data(), static_cast<qsizetype>(chemin.size())));
+}
+
+std::string CheminDeQString(const QString& chemin) { return QFile::encodeName(chemin).toStdString(); }
 
 std::string DepuisQString(const QString& texte) {
     std::string r;

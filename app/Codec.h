@@ -20,4 +20,9 @@ QString VersQString(std::string_view texte);
 // every byte string unchanged.
 std::string DepuisQString(const QString& texte);
 
+// File names keep the system's encoding (core/FichiersOctets.h): these two
+// carry them to and from Qt unchanged.
+QString QStringDeChemin(std::string_view chemin);
+std::string CheminDeQString(const QString& chemin);
+
 }  // namespace quorvin

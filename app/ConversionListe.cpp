@@ -62,6 +62,7 @@ void VerifierEnregistrement(Alo* x) {
 
 void ConvertirSection(Alo* section) {
     VerifierEnregistrement(section);
+    put_prop(section, sym::Section, sym::Type);
     Alo* titre = Retirer(section, sym::titre);
     if (get_prop(section, sym::TitreSection) == nullptr) put_prop(section, titre, sym::TitreSection);
     Alo* brouillon = Retirer(section, lst::ConsigneBrouillon());

@@ -7,6 +7,7 @@
 //                    type) starts from the answer of section 1
 //   any other item   a problem whose `Exercices` are its sections, each with
 //                    its old answer, rough-work and prompt fields renamed
+//                    and `Type` `Section`, as today's sections have
 #pragma once
 
 namespace quorvin {

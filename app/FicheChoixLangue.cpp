@@ -1,5 +1,6 @@
 #include "app/FicheChoixLangue.h"
 
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <algorithm>
@@ -34,7 +35,10 @@ FicheChoixLangue::FicheChoixLangue(const DemandeLangue& demande, QWidget* parent
         bouton->adjustSize();
         bouton->setChecked(langue.code == demande.cochee);
         const std::string code = langue.code;
-        connect(bouton, &QRadioButton::clicked, this, [this, code] { code_ = code; });
+        connect(bouton, &QRadioButton::clicked, this, [this, code] {
+            code_ = code;
+            findChild<QPushButton*>(QStringLiteral("BtnAppliquer"))->setEnabled(true);
+        });
         y += kPas;
     }
     langues->resize(kLargeur - 2 * kMarge, y);
@@ -44,6 +48,10 @@ FicheChoixLangue::FicheChoixLangue(const DemandeLangue& demande, QWidget* parent
 
     const int yBoutons = kMarge + hauteurListe + kMarge;
     setFixedSize(kLargeur, yBoutons + AjouterBoutonsValiderAnnuler(this, "BtnAppliquer", kLargeur, yBoutons));
+    // Nothing to apply until a language is checked.
+    const bool cochee = std::any_of(demande.langues.begin(), demande.langues.end(),
+                                    [&demande](const LangueProposee& l) { return l.code == demande.cochee; });
+    findChild<QPushButton*>(QStringLiteral("BtnAppliquer"))->setEnabled(cochee);
 }
 
 }  // namespace quorvin

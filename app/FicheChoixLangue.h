@@ -1,6 +1,7 @@
 // The language choice window `TFicheChoixLangue`: one radio button per
 // language ("rb_" + code, captioned with the language's own name, 20 pixels
-// apart), "BtnAppliquer" and "BtnAnnuler". Built anew for each choice.
+// apart), "BtnAppliquer" and "BtnAnnuler"; "BtnAppliquer" is enabled once a
+// language is checked. Built anew for each choice.
 #pragma once
 
 #include <QDialog>

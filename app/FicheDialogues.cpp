@@ -1,6 +1,5 @@
 #include "app/FicheDialogues.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,7 +100,7 @@ FicheDialogues::FicheDialogues(const Message& message, QSize surface, QWidget* p
     if (message.saisie) {
         saisie_ = new QLineEdit(VersQString(*message.saisie), this);
         saisie_->setObjectName(QStringLiteral("EditSaisie"));
-        saisie_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        saisie_->setFont(PoliceSaisie());
         mesures.hauteurSaisie = saisie_->sizeHint().height();
     }
     if (!message.choix.empty()) {

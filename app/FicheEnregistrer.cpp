@@ -19,19 +19,19 @@ QString FiltreQt(std::string_view filtre) {
 }
 
 std::unique_ptr<QFileDialog> FicheEnregistrer(const DemandeEnregistrer& demande, QWidget* parent) {
-    auto dialogue = std::make_unique<QFileDialog>(parent, VersQString(demande.titre), VersQString(demande.repertoire),
-                                                  FiltreQt(demande.filtre));
+    auto dialogue = std::make_unique<QFileDialog>(parent, VersQString(demande.titre),
+                                                  QStringDeChemin(demande.repertoire), FiltreQt(demande.filtre));
     dialogue->setAcceptMode(QFileDialog::AcceptSave);
     dialogue->setFileMode(QFileDialog::AnyFile);
     dialogue->setOption(QFileDialog::DontConfirmOverwrite);
     dialogue->setDefaultSuffix(VersQString(demande.extension));
-    if (!demande.nom.empty()) dialogue->selectFile(VersQString(demande.nom));
+    if (!demande.nom.empty()) dialogue->selectFile(QStringDeChemin(demande.nom));
     return dialogue;
 }
 
 std::unique_ptr<QFileDialog> FicheOuvrir(const DemandeOuvrir& demande, QWidget* parent) {
-    auto dialogue = std::make_unique<QFileDialog>(parent, VersQString(demande.titre), VersQString(demande.repertoire),
-                                                  FiltreQt(demande.filtre));
+    auto dialogue = std::make_unique<QFileDialog>(parent, VersQString(demande.titre),
+                                                  QStringDeChemin(demande.repertoire), FiltreQt(demande.filtre));
     dialogue->setAcceptMode(QFileDialog::AcceptOpen);
     dialogue->setFileMode(QFileDialog::ExistingFile);
     return dialogue;

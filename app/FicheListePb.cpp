@@ -28,6 +28,7 @@
 #include "app/Repondeur.h"
 #include "app/Textes.h"
 #include "app/TitreSansTitre.h"
+#include "app/TraductionsQt.h"
 #include "core/Cp1252.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
@@ -45,6 +46,12 @@ constexpr int kHauteurGrilleMinimale = 100;
 constexpr int kMargeDroite = 15;
 
 std::string FiltreExo() { return FeuilleExo + "|*." + std::string(kExtension); }
+
+// The list's file name with the extension ".csv" in place of its own.
+std::string NomExportCSV(std::string_view titre) {
+    const std::size_t point = titre.rfind('.');
+    return std::string(titre.substr(0, point == 0 ? titre.size() : point)) + ".csv";
+}
 
 QClipboard* PressePapiers() { return QGuiApplication::clipboard(); }
 
@@ -99,6 +106,7 @@ void FicheListePb::Connecter() {
 }
 
 void FicheListePb::Commencer() {
+    ChargerTraductionsQt();
     AppliquerPoliceInterface(this);
     Legender();
     RepPreferences = RepAlgebre;
@@ -167,6 +175,10 @@ FicheListePb::Reponse FicheListePb::DemanderEnregistrement() {
     return Enregistrer() ? Reponse::oui : Reponse::annuler;
 }
 
+std::string FicheListePb::NomDeFichierListe() const {
+    return fichier_.empty() ? CheminDeTexte(titre_) : SansRepertoires(fichier_);
+}
+
 bool FicheListePb::Enregistrer() { return fichier_.empty() ? EnregistrerSous() : EnregistrerVers(fichier_); }
 
 bool FicheListePb::EnregistrerVers(const std::string& fichier) {
@@ -192,14 +204,14 @@ bool FicheListePb::EnregistrerSous() {
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerSous"),
                                         .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = FiltreExo(),
-                                        .nom = titre_,
+                                        .nom = NomDeFichierListe(),
                                         .extension = std::string(kExtension)});
     if (!choisi) return false;
-    const std::string titre = SansRepertoires(*choisi);
+    const std::string titre = TexteDeChemin(SansRepertoires(*choisi));
     if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", titre), "oui"))
         return false;
-    RepExercices = RepertoireDe(*choisi);
     if (!EnregistrerVers(*choisi)) return false;
+    RepExercices = RepertoireDe(*choisi);
     fichier_ = *choisi;
     titre_ = titre;
     setWindowTitle(VersQString(titre_));
@@ -211,10 +223,18 @@ void FicheListePb::ExporterCSV() {
         RepondeurCourant().Enregistrer({.titre = TexteDeCle("EnregistrerFmtCSV"),
                                         .repertoire = CheminAbsolu(RepExercices),
                                         .filtre = ".csv|*.csv",
-                                        .nom = SansRepertoires(NomDeFichier(titre_)),
+                                        .nom = NomExportCSV(NomDeFichierListe()),
                                         .extension = "csv"});
-    if (choisi && !RemplacerFichier(*choisi, TexteCSV(lignes_)))
-        Attention(TexteParametre("K_Erreur_Enregistrement_Fichier", *choisi));
+    if (!choisi) return;
+    const std::string nom = TexteDeChemin(SansRepertoires(*choisi));
+    if (!fichier_.empty() && MemeFichier(*choisi, fichier_)) {
+        Attention(TexteParametre("K_ExportSurLaListe", nom));
+        return;
+    }
+    if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", nom), "non")) return;
+    std::string raison;
+    if (!RemplacerFichier(*choisi, TexteCSV(lignes_), &raison))
+        Attention(MessageEnregistrementImpossible(*choisi, raison));
 }
 
 // Opening.
@@ -260,7 +280,7 @@ bool FicheListePb::Ouvrir(std::string_view fichier) {
         lignes_.Remplir(static_cast<liste*>(get_prop(liste_, sym::Exercices)));
         panneau_->Afficher(ChampsDe(liste_));
         fichier_ = std::string(fichier);
-        titre_ = SansRepertoires(fichier);
+        titre_ = TexteDeChemin(SansRepertoires(fichier));
     }
     modifiee_ = lue.convertie;
     setWindowTitle(VersQString(titre_));
@@ -293,7 +313,14 @@ void FicheListePb::RecommencerListe() {
 void FicheListePb::OuvrirRepExo() { RepondeurCourant().MontrerDossier(CheminAbsolu(RepExercices)); }
 
 void FicheListePb::ChoisirLangueUtilisateur() {
-    ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = [this] { Legender(); }});
+    // The names of files follow the language too: the filters of the
+    // dialogs and the names of new lists.
+    const auto retraduire = [this] {
+        LireNomsDeFichiers();
+        ChargerTraductionsQt();
+        Legender();
+    };
+    ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = retraduire});
 }
 
 // Editing.
@@ -305,18 +332,16 @@ void FicheListePb::MettreDansLePressePapiers(const liste* enregistrements, bool 
 }
 
 liste* FicheListePb::RetirerSelection() {
-    const auto [debut, fin] = grille_->Selection();
-    liste* retires = lignes_.Retirer(debut, fin - debut + 1);
+    const std::vector<int> choisies = grille_->Selection();
+    liste* retires = lignes_.Retirer(choisies);
     Modifier();
     Afficher();
-    grille_->ChoisirLigne(debut);
+    grille_->ChoisirLigne(choisies.front());
     return retires;
 }
 
 void FicheListePb::Copier() {
-    if (!GrilleActive()) return;
-    const auto [debut, fin] = grille_->Selection();
-    MettreDansLePressePapiers(lignes_.Copier(debut, fin), false);
+    if (GrilleActive()) MettreDansLePressePapiers(lignes_.Copier(grille_->Selection()), false);
 }
 
 void FicheListePb::Couper() {
@@ -331,14 +356,17 @@ void FicheListePb::Supprimer() {
 void FicheListePb::Coller() {
     const QString texte = PressePapiers()->text();
     if (!GrilleActive() || texte.isEmpty()) return;
-    const int courante = lignes_.Coller(EnregistrementsDuTexte(DepuisQString(texte)), grille_->LigneCourante());
+    const LignesListePb::Collage collage =
+        lignes_.Coller(EnregistrementsDuTexte(DepuisQString(texte)), grille_->LigneCourante());
     if (coupe_) {
         PressePapiers()->clear();
         coupe_ = false;
     }
     Modifier();
     Afficher();
-    grille_->ChoisirLigne(courante);
+    // The rows pasted are the selection, and only they.
+    if (collage.derniere < collage.premiere) grille_->ChoisirLigne(collage.courante);
+    else grille_->ChoisirLignes(collage.premiere, collage.derniere, collage.courante);
 }
 
 void FicheListePb::AjouterExercice() {

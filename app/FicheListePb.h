@@ -31,10 +31,10 @@ public:
     FicheListePb();
     ~FicheListePb() override;
 
-    // Starts the window on a new untitled list: the interface font, the
-    // captions, RepPreferences := RepAlgebre, an empty list object, the empty
-    // grid and the list's name as title; then shows it at the top-left corner
-    // of the screen.
+    // Starts the window on a new untitled list: Qt's own texts in the
+    // interface language, the interface font, the captions, RepPreferences :=
+    // RepAlgebre, an empty list object, the empty grid and the list's name as
+    // title; then shows it at the top-left corner of the screen.
     void Commencer();
 
     // Opens the list of `fichier` in place of the current one, as the open
@@ -80,6 +80,9 @@ private:
     // be saved and was not.
     Reponse DemanderEnregistrement();
     bool EnregistrerVers(const std::string& fichier);
+    // The name of the list's file, without directories: the title of an
+    // untitled list.
+    std::string NomDeFichierListe() const;
     bool EnregistrerSous();
     // Lets go of the list and of every record the rows hold.
     void LacherListe();
@@ -111,6 +114,7 @@ private:
     // The values that followed the list in its file (preference copies),
     // written again when it is saved.
     liste* preferences_ = nullptr;
+    // The list's file (empty for an untitled list), and its name as shown.
     std::string fichier_;
     std::string titre_;
     bool modifiee_ = false;

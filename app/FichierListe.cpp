@@ -94,7 +94,7 @@ bool EcrireListe(std::string_view entete, const Alo* valeurListe, const liste* s
                  std::string& raison) {
     raison.clear();
     try {
-        return RemplacerFichier(fichier, TexteFichierListe(entete, valeurListe, suite));
+        return RemplacerFichier(fichier, TexteFichierListe(entete, valeurListe, suite), &raison);
     } catch (const erreur_gene& e) {
         raison = e.Message();
         return false;

@@ -40,8 +40,8 @@ liste* LireListe(std::string_view contenu, std::string_view fichier);
 std::string TexteFichierListe(std::string_view entete, const Alo* valeurListe, const liste* suite);
 
 // Writes the file in one go: the previous file is replaced only once the
-// whole text is written. False on any failure, with the reason (empty for an
-// input/output error) in `raison`; the previous file is then left as it was.
+// whole text is written (core/FichiersOctets.h). False on any failure, with
+// the reason in `raison`; the previous file is then left as it was.
 bool EcrireListe(std::string_view entete, const Alo* valeurListe, const liste* suite, std::string_view fichier,
                  std::string& raison);
 

@@ -108,7 +108,7 @@ bool LireTextes(std::string_view contenu, TableTextes& table) {
 }
 
 bool ChargerTextes(std::string_view chemin, TableTextes& table) {
-    const std::string nom(chemin);
+    const std::string nom = TexteDeChemin(chemin);
     std::string contenu;
     bool lu = false;
     if (LireOctetsFichier(chemin, contenu) != LectureOctets::lue) {

@@ -5,6 +5,7 @@
 #include "app/Codec.h"
 #include "app/Dialogues.h"
 #include "app/Textes.h"
+#include "core/FichiersOctets.h"
 
 namespace quorvin {
 
@@ -43,7 +44,7 @@ std::string Chemin(std::string_view repertoire, std::string_view nom) {
     return r;
 }
 
-std::string RepertoireMaison() { return DepuisQString(QDir::homePath()); }
+std::string RepertoireMaison() { return CheminDeQString(QDir::homePath()); }
 
 std::string CheminAbsolu(std::string_view chemin) {
     if (chemin == "~") return RepertoireMaison();
@@ -86,8 +87,8 @@ std::string CheminCourt(std::string_view chemin) {
 }
 
 bool CreerRepertoire(std::string_view repertoire) {
-    if (!repertoire.empty() && QDir().mkpath(VersQString(repertoire))) return true;
-    Information(TexteDeCle("pas_creation_rep") + " : " + std::string(repertoire));
+    if (!repertoire.empty() && QDir().mkpath(QStringDeChemin(repertoire))) return true;
+    Information(TexteDeCle("pas_creation_rep") + " : " + TexteDeChemin(repertoire));
     return false;
 }
 

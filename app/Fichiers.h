@@ -1,7 +1,8 @@
 // The small path operations the windows share; the installation's
 // directories are settings (Reglages.h).
 //
-// Paths are Windows-1252 bytes built with the platform separator ("/");
+// Paths keep the system's encoding (core/FichiersOctets.h) and are built
+// with the platform separator ("/");
 // a "\" written in a stored path is read as a separator too. A path is
 // absolute when it starts with a separator or a drive letter and ":"; "~"
 // stands for the user's home directory. Directories never end with a

@@ -17,4 +17,9 @@ bool RepertoireExiste(std::string_view chemin) {
     return !chemin.empty() && std::filesystem::is_directory(CheminFichier(chemin), erreur);
 }
 
+bool MemeFichier(std::string_view a, std::string_view b) {
+    std::error_code erreur;
+    return std::filesystem::equivalent(CheminFichier(a), CheminFichier(b), erreur);
+}
+
 }  // namespace quorvin

@@ -95,7 +95,8 @@ void GrilleListePb::Afficher(const LignesListePb& lignes) {
         Alo* enregistrement = lignes.Enregistrement(r);
         const CellulesLigne cellules = CellulesDe(enregistrement);
         const QString textes[kColonnes] = {VersQString(numeros[static_cast<std::size_t>(r - 1)]),
-                                           VersQString(cellules.titre), VersQString(cellules.expression)};
+                                           VersQString(TexteVisible(cellules.titre)),
+                                           VersQString(TexteVisible(cellules.expression))};
         for (int colonne = 0; colonne < kColonnes; ++colonne) {
             auto* cellule = new QTableWidgetItem(textes[colonne]);
             if (colonne == 0) cellule->setData(kRoleSorte, static_cast<int>(SorteDe(enregistrement)));
@@ -107,21 +108,22 @@ void GrilleListePb::Afficher(const LignesListePb& lignes) {
 
 int GrilleListePb::LigneCourante() const { return std::max(currentRow(), 0) + 1; }
 
-void GrilleListePb::ChoisirLigne(int r) {
-    const int ligne = std::clamp(r, 1, std::max(rowCount(), 1)) - 1;
-    setCurrentCell(ligne, 1);
+void GrilleListePb::ChoisirLigne(int r) { ChoisirLignes(r, r, r); }
+
+void GrilleListePb::ChoisirLignes(int premiere, int derniere, int courante) {
+    const auto ligne = [this](int r) { return std::clamp(r, 1, std::max(rowCount(), 1)) - 1; };
+    QItemSelectionModel* choix = selectionModel();
+    choix->setCurrentIndex(model()->index(ligne(courante), 1), QItemSelectionModel::NoUpdate);
+    choix->select(QItemSelection(model()->index(ligne(premiere), 0), model()->index(ligne(derniere), kColonnes - 1)),
+                  QItemSelectionModel::ClearAndSelect);
 }
 
-std::pair<int, int> GrilleListePb::Selection() const {
-    const QList<QTableWidgetSelectionRange> plages = selectedRanges();
-    if (plages.isEmpty()) return {LigneCourante(), LigneCourante()};
-    int premiere = plages.front().topRow();
-    int derniere = plages.front().bottomRow();
-    for (const QTableWidgetSelectionRange& plage : plages) {
-        premiere = std::min(premiere, plage.topRow());
-        derniere = std::max(derniere, plage.bottomRow());
-    }
-    return {premiere + 1, derniere + 1};
+std::vector<int> GrilleListePb::Selection() const {
+    std::vector<int> lignes;
+    for (const QModelIndex& index : selectionModel()->selectedRows()) lignes.push_back(index.row() + 1);
+    if (lignes.empty()) lignes.push_back(LigneCourante());
+    std::sort(lignes.begin(), lignes.end());
+    return lignes;
 }
 
 void GrilleListePb::resizeEvent(QResizeEvent* event) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <vector>
 
 namespace quorvin {
 
@@ -26,10 +27,14 @@ public:
 
     // The current data row (from 1), 1 when none.
     int LigneCourante() const;
+    // Row r current and alone selected.
     void ChoisirLigne(int r);
-    // The first and last data rows of the selection; the current row when
-    // nothing is selected.
-    std::pair<int, int> Selection() const;
+    // Rows premiere to derniere selected, and them only; row `courante`
+    // current.
+    void ChoisirLignes(int premiere, int derniere, int courante);
+    // The selected data rows, top to bottom; the current row when nothing is
+    // selected.
+    std::vector<int> Selection() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -8,6 +8,7 @@
 #include "app/Police.h"
 #include "app/Textes.h"
 #include "core/Cp1252.h"
+#include "core/FichiersOctets.h"
 
 namespace quorvin {
 
@@ -16,11 +17,11 @@ namespace {
 std::string MessageAbsent(std::string_view absent, std::string_view missing, std::string_view chemin) {
     std::string m(absent);
     m += '\r';
-    m += chemin;
+    m += TexteDeChemin(chemin);
     m += "\rL'application n'est pas bien installée\r\r"_cp;
     m += missing;
     m += '\r';
-    m += chemin;
+    m += TexteDeChemin(chemin);
     m += "\rThe application is not correctly installed";
     return m;
 }
@@ -29,7 +30,7 @@ std::string MessageAbsent(std::string_view absent, std::string_view missing, std
 // has no value.
 std::string RepertoireDeCle(std::string_view cle) {
     const std::string valeur = TexteRenseigne(cle);
-    return valeur.empty() ? std::string() : CheminAbsolu(valeur);
+    return valeur.empty() ? std::string() : CheminAbsolu(CheminDeTexte(valeur));
 }
 
 // The working directories of the paths file, created when missing; false

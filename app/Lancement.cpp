@@ -18,14 +18,14 @@ bool EstAdresse(std::string_view document) {
 }  // namespace
 
 bool OuvrirDocument(std::string_view document) {
-    const QString texte = VersQString(document);
-    return QDesktopServices::openUrl(EstAdresse(document) ? QUrl(texte) : QUrl::fromLocalFile(texte));
+    return QDesktopServices::openUrl(EstAdresse(document) ? QUrl(VersQString(document))
+                                                          : QUrl::fromLocalFile(QStringDeChemin(document)));
 }
 
 bool Executer(std::string_view programme, const std::vector<std::string>& arguments, std::string_view repertoire) {
     QStringList liste;
     for (const std::string& argument : arguments) liste << VersQString(argument);
-    return QProcess::startDetached(VersQString(programme), liste, VersQString(repertoire));
+    return QProcess::startDetached(QStringDeChemin(programme), liste, QStringDeChemin(repertoire));
 }
 
 }  // namespace quorvin

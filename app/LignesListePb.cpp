@@ -160,33 +160,48 @@ int LignesListePb::RetirerSection(int r) {
     return r - 1;
 }
 
-liste* LignesListePb::Retirer(int debut, int hauteur) {
+liste* LignesListePb::Retirer(const std::vector<int>& choisies) {
+    std::vector<int> lignes = choisies;
+    std::sort(lignes.begin(), lignes.end());
+    // The rows acted on, top to bottom: a problem row stands for its block.
+    std::vector<int> unites;
+    int finDuBloc = 0;
+    for (int r : lignes) {
+        if (r <= finDuBloc || Enregistrement(r) == nullptr) continue;
+        unites.push_back(r);
+        if (Sorte(r) == SorteLigne::probleme) finDuBloc = r + NombreDeSections(r);
+    }
     ConstructeurListe retires;
-    int r = debut;
-    for (int traitees = 0; traitees < hauteur && r >= 1 && Enregistrement(r) != nullptr;) {
-        Alo* enregistrement = Enregistrement(r);
+    for (int r : unites) {
+        if (Sorte(r) != SorteLigne::probleme) {
+            retires.Ajouter(Enregistrement(r));
+            continue;
+        }
+        retires.Ajouter(CopierObjet(static_cast<objet*>(Enregistrement(r))));
+        for (int k = 1; k <= NombreDeSections(r); ++k) retires.Ajouter(Enregistrement(r + k));
+    }
+    // From the bottom up, so that the rows still to remove keep their place.
+    for (auto u = unites.rbegin(); u != unites.rend(); ++u) {
+        const int r = *u;
         if (Sorte(r) == SorteLigne::probleme) {
-            const int sections = NombreDeSections(r);
-            retires.Ajouter(CopierObjet(static_cast<objet*>(enregistrement)));
-            for (int k = 1; k <= sections; ++k) retires.Ajouter(Enregistrement(r + k));
-            for (int k = sections; k >= 0; --k) Enlever(r + k);
-            traitees += 1 + sections;
+            for (int k = NombreDeSections(r); k >= 0; --k) Enlever(r + k);
+        } else if (Sorte(r) == SorteLigne::section) {
+            RetirerSection(r);
         } else {
-            retires.Ajouter(enregistrement);
-            if (Sorte(r) == SorteLigne::section) r = RetirerSection(r);
-            else Enlever(r);
-            ++traitees;
+            Enlever(r);
         }
     }
     return retires.Resultat();
 }
 
-liste* LignesListePb::Copier(int debut, int fin) const {
+liste* LignesListePb::Copier(const std::vector<int>& choisies) const {
+    std::vector<int> lignes = choisies;
+    std::sort(lignes.begin(), lignes.end());
     ConstructeurListe copies;
-    for (int r = debut; r <= fin; ++r)
+    for (int r : lignes)
         if (Enregistrement(r) != nullptr) copies.Ajouter(Enregistrement(r));
-    if (debut == fin && Sorte(debut) == SorteLigne::probleme)
-        for (int r = debut + 1; Sorte(r) == SorteLigne::section; ++r) copies.Ajouter(Enregistrement(r));
+    if (lignes.size() == 1 && Sorte(lignes.front()) == SorteLigne::probleme)
+        for (int r = lignes.front() + 1; Sorte(r) == SorteLigne::section; ++r) copies.Ajouter(Enregistrement(r));
     return copies.Resultat();
 }
 
@@ -202,8 +217,9 @@ int LignesListePb::SortirDuBloc(int r) {
     return vers;
 }
 
-int LignesListePb::Coller(const liste* elements, int courante) {
-    if (!EstListe(elements) || SorteDe(Premier(elements)) == SorteLigne::vide) return courante;
+LignesListePb::Collage LignesListePb::Coller(const liste* elements, int courante) {
+    Collage collage{courante, 0, -1};
+    if (!EstListe(elements) || SorteDe(Premier(elements)) == SorteLigne::vide) return collage;
     for (const Alo* l = elements; EstListe(l); l = Reste(l)) {
         Alo* element = Premier(l);
         const SorteLigne sorte = SorteDe(element);
@@ -218,14 +234,22 @@ int LignesListePb::Coller(const liste* elements, int courante) {
             } else {
                 Enlever(a);
                 a = std::max(d, 1);
+                courante = a;
+                continue;
             }
         } else {
             a = SortirDuBloc(a);
             if (sorte == SorteLigne::probleme) ReprendreSections(a);
         }
+        // A pasted item that left a problem's block starts the pasted rows
+        // afresh: the rows pasted before it stay where they were put.
+        if (collage.derniere < collage.premiere || a < collage.premiere || a > collage.derniere + 1)
+            collage.premiere = a;
+        collage.derniere = sorte == SorteLigne::probleme ? a + NombreDeSections(a) : a;
         courante = a;
     }
-    return courante;
+    collage.courante = courante;
+    return collage;
 }
 
 }  // namespace quorvin

@@ -63,19 +63,23 @@ public:
     // sections.
     void Deplacer(int de, int vers);
 
-    // Removes `hauteur` rows from row `debut` as the cut and the delete
-    // commands do: a problem row goes with all its section rows and counts
-    // for them; removing a section takes it out of its problem, and the
-    // problem row goes with its last section. Answers what the rows held, a
-    // problem followed by its sections, for the clipboard.
-    liste* Retirer(int debut, int hauteur);
-    // The records of rows debut to fin; a single problem row brings its
-    // sections after it.
-    liste* Copier(int debut, int fin) const;
+    // Removes the rows `choisies` (in any order) as the cut and the delete
+    // commands do: a problem row goes with all its section rows; removing a
+    // section takes it out of its problem, and the problem row goes with its
+    // last section. Answers what the rows held, top to bottom, a problem
+    // (copied) followed by its sections, for the clipboard.
+    liste* Retirer(const std::vector<int>& choisies);
+    // The records of the rows `choisies`, top to bottom; a single problem
+    // row brings its sections after it.
+    liste* Copier(const std::vector<int>& choisies) const;
     // Pastes the records of `elements` after row `courante` (in place of it
-    // when it is empty) with the rules of the items' kinds; answers the new
-    // current row.
-    int Coller(const liste* elements, int courante);
+    // when it is empty) with the rules of the items' kinds.
+    struct Collage {
+        int courante;   // the row of the last item pasted; `courante` when nothing was
+        int premiere;   // the rows pasted, a pasted problem's sections
+        int derniere;   // included; derniere < premiere when none
+    };
+    Collage Coller(const liste* elements, int courante);
 
     // The problem of row p takes the section rows that follow it as its
     // `Sections`.

@@ -7,6 +7,7 @@
 #include "app/Textes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/EcritureNotation.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
@@ -26,11 +27,12 @@ std::string AvecRaison(std::string message, std::string_view raison) {
 
 ListeOuverte Illisible(std::string_view fichier, std::string_view raison) {
     ListeOuverte lue;
-    lue.message = AvecRaison(TexteParametre("K_Erreur_Ouverture_Fichier", fichier), raison);
+    lue.message = AvecRaison(TexteParametre("K_Erreur_Ouverture_Fichier", TexteDeChemin(fichier)), raison);
     return lue;
 }
 
-// The list object and its items, checked; raises erreur_gene.
+// The list object and its items, checked to be records; raises
+// erreur_gene.
 objet* ObjetListe(Alo* valeur) {
     if (!EstEnregistrement(valeur))
         LeverErreur(std::string("le fichier ne contient pas d'objet liste d'exercices"_cp));
@@ -38,6 +40,42 @@ objet* ObjetListe(Alo* valeur) {
     for (liste* c = EnListe(get_prop(objetListe, sym::Exercices), "OuvrirListe"); c != nullptr; c = c->reste)
         if (!EstEnregistrement(c->premier)) LeverErreurAvec("OuvrirListe, ce n'est pas un exercice", c->premier);
     return objetListe;
+}
+
+constexpr std::size_t kLongueurCitee = 200;
+
+// Raises `message` followed by the notation text of x, strings quoted, cut
+// after kLongueurCitee characters.
+[[noreturn]] void Refuser(std::string message, const Alo* x) {
+    GuillemetsTemporaires guillemets;
+    std::string texte = Texte(x);
+    if (texte.size() > kLongueurCitee) texte = texte.substr(0, kLongueurCitee) + "...";
+    LeverErreur(message + " : " + texte);
+}
+
+// Every record of a problem's `Sections` is a section; one without a `Type`
+// is taken as one, as lists written without it meant.
+void VerifierSections(Alo* probleme) {
+    Alo* sections = get_prop(probleme, sym::Sections);
+    if (!EstListeOuVide(sections))
+        Refuser(std::string("les sections d'un problème ne sont pas une liste"_cp), probleme);
+    for (liste* c = static_cast<liste*>(sections); c != nullptr; c = c->reste) {
+        Alo* section = c->premier;
+        Alo* type = EstEnregistrement(section) ? get_prop(section, sym::Type) : nullptr;
+        if (EstEnregistrement(section) && type == nullptr) put_prop(section, sym::Section, sym::Type);
+        else if (type != sym::Section) Refuser("une section du fichier n'en est pas une", section);
+    }
+}
+
+// Every item is an exercise or a problem made of sections: a list holding
+// anything else is refused rather than saved without it.
+void VerifierItems(objet* objetListe) {
+    for (liste* c = static_cast<liste*>(get_prop(objetListe, sym::Exercices)); c != nullptr; c = c->reste) {
+        Alo* item = c->premier;
+        if (EstProbleme(item)) VerifierSections(item);
+        else if (!EstExercice(item))
+            Refuser(std::string("un élément de la liste n'est ni un exercice ni un problème"_cp), item);
+    }
 }
 
 void Convertir(objet* objetListe) {
@@ -69,11 +107,15 @@ ListeEnregistree Ecrire(objet* objetListe, const liste* preferencesLues, std::st
         raison = e.Message();
     }
     if (resultat.issue != IssueEnregistrement::enregistree)
-        resultat.message = AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", fichier), raison);
+        resultat.message = MessageEnregistrementImpossible(fichier, raison);
     return resultat;
 }
 
 }  // namespace
+
+std::string MessageEnregistrementImpossible(std::string_view fichier, std::string_view raison) {
+    return AvecRaison(TexteParametre("K_Erreur_Enregistrement_Fichier", TexteDeChemin(fichier)), raison);
+}
 
 ListeOuverte OuvrirListe(std::string_view fichier) {
     std::string contenu;
@@ -107,6 +149,7 @@ ListeOuverte OuvrirContenu(std::string_view contenu, std::string_view fichier) {
             Convertir(lue.liste);
             lue.convertie = true;
         }
+        VerifierItems(lue.liste);
         lue.issue = IssueOuverture::ouverte;
         return lue;
     } catch (const erreur_gene& e) {

@@ -60,6 +60,10 @@ struct ListeEnregistree {
     std::string message;
 };
 
+// "K_Erreur_Enregistrement_Fichier" with the file name, then the reason on a
+// line of its own when there is one.
+std::string MessageEnregistrementImpossible(std::string_view fichier, std::string_view raison);
+
 // Saves the list: `items` (exercises and problems in the grid's order)
 // becomes its `Exercices`, the window's fields are copied in, and the file
 // is written with the preference copies: those of the preference objects

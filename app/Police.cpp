@@ -70,6 +70,11 @@ void InstallerSubstitutionsPolices() {
                                    {QString::fromLatin1(s.remplacantes[0]), QString::fromLatin1(s.remplacantes[1])});
 }
 
+QFont PoliceSaisie() {
+    InstallerSubstitutionsPolices();
+    return Police("Courier New", kTailleTexte);
+}
+
 void InitialiserPolices() {
     InstallerSubstitutionsPolices();
     PolicesPartagees& p = Polices();

@@ -41,6 +41,11 @@ void InitialiserPolices();
 // The installed families that stand for the families this machine may lack.
 void InstallerSubstitutionsPolices();
 
+// The monospaced font of input fields: "Courier New" at the text font's
+// size, drawn with its installed substitute, whatever other fixed fonts the
+// machine has.
+QFont PoliceSaisie();
+
 // The window's own font and that of its labels, buttons, check boxes, group
 // boxes and radio buttons take the family and size of the interface font.
 void AppliquerPoliceInterface(QWidget* fenetre);

@@ -1,7 +1,8 @@
 // The program's global settings: set once by the start-up, read everywhere.
 //
-// Texts are Windows-1252 bytes; directories are absolute and never end with
-// a separator (Fichiers.h says how paths are written).
+// Texts are Windows-1252 bytes; directories keep the system's encoding, are
+// absolute and never end with a separator (Fichiers.h says how paths are
+// written).
 #pragma once
 
 #include <string>

@@ -94,7 +94,9 @@ struct PolicesChoisies {
 };
 
 // The save dialog. `filtre` is a list of "label|patterns" pairs joined by
-// "|", patterns separated by ";"; `extension` has no dot.
+// "|", patterns separated by ";"; `extension` has no dot. The directory, the
+// proposed name and the chosen path are file names in the system's encoding
+// (core/FichiersOctets.h); the other fields are texts.
 struct DemandeEnregistrer {
     std::string titre{};
     std::string repertoire{};

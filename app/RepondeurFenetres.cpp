@@ -59,17 +59,17 @@ std::optional<PolicesChoisies> RepondeurFenetres::ChoisirPolices(const PolicesCh
 std::optional<std::string> RepondeurFenetres::Enregistrer(const DemandeEnregistrer& demande) {
     const std::unique_ptr<QFileDialog> dialogue = FicheEnregistrer(demande, Devant());
     if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
-    return DepuisQString(dialogue->selectedFiles().constFirst());
+    return CheminDeQString(dialogue->selectedFiles().constFirst());
 }
 
 std::optional<std::string> RepondeurFenetres::Ouvrir(const DemandeOuvrir& demande) {
     const std::unique_ptr<QFileDialog> dialogue = FicheOuvrir(demande, Devant());
     if (dialogue->exec() != QDialog::Accepted || dialogue->selectedFiles().isEmpty()) return std::nullopt;
-    return DepuisQString(dialogue->selectedFiles().constFirst());
+    return CheminDeQString(dialogue->selectedFiles().constFirst());
 }
 
 void RepondeurFenetres::MontrerDossier(std::string_view dossier) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(VersQString(dossier)));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QStringDeChemin(dossier)));
 }
 
 }  // namespace quorvin

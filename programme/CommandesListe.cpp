@@ -5,6 +5,7 @@
 #include "app/OuvertureListe.h"
 #include "app/RepondeurConsole.h"
 #include "app/Textes.h"
+#include "core/Base.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
@@ -43,37 +44,56 @@ void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
     InstallerRepondeur(precedent);
 }
 
-}  // namespace
-
-int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
-                          std::FILE* rapport, std::FILE* erreurs) {
-    PreparerSansFenetre(emplacements, erreurs);
+int Convertir(const std::string& entree, const std::string& sortie, std::FILE* rapport, std::FILE* erreurs) {
     const ListeOuverte lue = OuvrirListe(entree);
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
     liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(entree).c_str(), static_cast<int>(lue.version),
+    std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
                  lue.convertie ? "converted" : "nothing to convert");
     int numero = 0;
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
     const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
     if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
-    std::fprintf(rapport, "%s: version %d, %s\n", TexteTerminal(sortie).c_str(), static_cast<int>(kVersionListe),
+    std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
     std::fflush(rapport);
     return 0;
 }
 
-int ExporterFichierCSV(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
-                       std::FILE* erreurs) {
-    PreparerSansFenetre(emplacements, erreurs);
+int Exporter(const std::string& entree, const std::string& sortie, std::FILE* erreurs) {
     const ListeOuverte lue = OuvrirListe(entree);
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
     LignesListePb lignes;
     lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
-    if (!RemplacerFichier(sortie, TexteCSV(lignes)))
-        return Refuser(erreurs, TexteParametre("K_Erreur_Enregistrement_Fichier", sortie));
+    std::string raison;
+    if (!RemplacerFichier(sortie, TexteCSV(lignes), &raison))
+        return Refuser(erreurs, MessageEnregistrementImpossible(sortie, raison));
     return 0;
+}
+
+// Runs the command once the engine is set up; the program's error, from
+// whatever step, ends it with its message.
+template <class Commande>
+int SansFenetre(const Emplacements& emplacements, std::FILE* erreurs, Commande commande) {
+    PreparerSansFenetre(emplacements, erreurs);
+    try {
+        return commande();
+    } catch (const erreur_gene& e) {
+        return Refuser(erreurs, e.Message());
+    }
+}
+
+}  // namespace
+
+int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
+                          std::FILE* rapport, std::FILE* erreurs) {
+    return SansFenetre(emplacements, erreurs, [&] { return Convertir(entree, sortie, rapport, erreurs); });
+}
+
+int ExporterFichierCSV(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
+                       std::FILE* erreurs) {
+    return SansFenetre(emplacements, erreurs, [&] { return Exporter(entree, sortie, erreurs); });
 }
 
 }  // namespace quorvin

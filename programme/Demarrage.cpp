@@ -28,8 +28,8 @@ QStringList Arguments(int argc, char** argv) {
 // The installation: --root, else the directory of the program's file (links
 // followed); the user's files: the user's configuration directory.
 Emplacements EmplacementsDe(const OptionsDemarrage& options) {
-    return {options.racine.empty() ? DepuisQString(QCoreApplication::applicationDirPath()) : options.racine,
-            DepuisQString(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))};
+    return {options.racine.empty() ? CheminDeQString(QCoreApplication::applicationDirPath()) : options.racine,
+            CheminDeQString(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))};
 }
 
 int Ecrire(std::FILE* sortie, const std::string& texte, int code) {

@@ -81,13 +81,13 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         if (deuxFichiers) {
             options.action = analyseur.isSet(conversion) ? OptionsDemarrage::Action::conversion
                                                          : OptionsDemarrage::Action::exportationCSV;
-            options.entree = DepuisQString(fichiers.at(0));
-            options.sortie = DepuisQString(fichiers.at(1));
+            options.entree = CheminDeQString(fichiers.at(0));
+            options.sortie = CheminDeQString(fichiers.at(1));
         } else if (!fichiers.isEmpty()) {
-            options.fichier = DepuisQString(QDir(fichiers.at(0)).absolutePath());
+            options.fichier = CheminDeQString(QDir(fichiers.at(0)).absolutePath());
         }
         if (analyseur.isSet(racine))
-            options.racine = DepuisQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
+            options.racine = CheminDeQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
         options.quitterApresDemarrage = analyseur.isSet(quitter);
     }
     return options;

@@ -14,15 +14,16 @@ namespace quorvin {
 struct OptionsDemarrage {
     enum class Action { programme, verification, conversion, exportationCSV, aide, version, erreur };
     Action action = Action::programme;
+    // File names keep the system's encoding (core/FichiersOctets.h).
     // --root: the installation to use instead of the program's own
-    // directory, absolute, in Windows-1252; empty without the option.
+    // directory, absolute; empty without the option.
     std::string racine;
     // --convert and --export-csv: the exercise-list file to read and the file
-    // to write, in Windows-1252.
+    // to write.
     std::string entree;
     std::string sortie;
-    // FILE: the exercise list the main window opens, absolute, in
-    // Windows-1252; empty without it.
+    // FILE: the exercise list the main window opens, absolute; empty
+    // without it.
     std::string fichier;
     // --quit-after-start: the main window closes as soon as it is shown.
     bool quitterApresDemarrage = false;

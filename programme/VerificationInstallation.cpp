@@ -1,9 +1,13 @@
 #include "programme/VerificationInstallation.h"
 
 #include <QFont>
+#include <algorithm>
 #include <string>
 
+#include "app/ArretFatal.h"
 #include "app/Codec.h"
+#include "app/Dialogues.h"
+#include "app/Fichiers.h"
 #include "app/Police.h"
 #include "app/Reglages.h"
 #include "app/RepondeurConsole.h"
@@ -20,8 +24,33 @@ void Ligne(std::FILE* rapport, const char* etiquette, std::string_view valeur) {
     std::fprintf(rapport, "%-18s %s\n", etiquette, TexteTerminal(valeur).c_str());
 }
 
+// A file name goes to the terminal in its own encoding.
+void LigneChemin(std::FILE* rapport, const char* etiquette, const std::string& chemin) {
+    std::fprintf(rapport, "%-18s %s\n", etiquette, chemin.c_str());
+}
+
 std::string Police(const QFont& police) {
     return DepuisQString(police.family()) + ", " + std::to_string(police.pointSize());
+}
+
+// The operators formulas are written with: the operator file must define
+// every one, or no formula of a list reads.
+constexpr std::string_view kOperateursAttendus[] = {
+    "plus",      "moins",           "multiplier", "multiplierImplicite", "diviser", "deuxpoints",
+    "racine",    "puissance",       "egal",       "different",           "inferieur", "inferieurOuEgal",
+    "superieur", "superieurOuEgal", "non",        "et",                  "ou",        "curseur",
+    "selection"};
+
+// The expected operators the operator file left undefined, one a line.
+std::string OperateursManquants() {
+    const std::vector<symbole*>& definis = TableOperateurs();
+    std::string manquants;
+    for (std::string_view nom : kOperateursAttendus) {
+        if (std::find(definis.begin(), definis.end(), Symbole(nom)) != definis.end()) continue;
+        if (!manquants.empty()) manquants += ", ";
+        manquants += nom;
+    }
+    return manquants;
 }
 
 }  // namespace
@@ -32,17 +61,16 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     PreparerNoyauEtFichiers(emplacements);
     ChargerDefinitionsOperateurs();
     PreparerTables();
-    InstallerRepondeur(precedent);
 
     const PolicesPartagees& polices = Polices();
     std::fprintf(rapport, "%s: installation checked\n", std::string(IdentiteProduit).c_str());
-    Ligne(rapport, "installation:", RepApplication);
-    Ligne(rapport, "resources:", RepRessources);
-    Ligne(rapport, "algebra:", RepAlgebre);
-    Ligne(rapport, "classes:", RepClasses);
-    Ligne(rapport, "teachers:", RepProfs);
-    Ligne(rapport, "exercises:", RepExercices);
-    Ligne(rapport, "user files:", RepUtilisateur);
+    LigneChemin(rapport, "installation:", RepApplication);
+    LigneChemin(rapport, "resources:", RepRessources);
+    LigneChemin(rapport, "algebra:", RepAlgebre);
+    LigneChemin(rapport, "classes:", RepClasses);
+    LigneChemin(rapport, "teachers:", RepProfs);
+    LigneChemin(rapport, "exercises:", RepExercices);
+    LigneChemin(rapport, "user files:", RepUtilisateur);
     Ligne(rapport, "workstation mode:", std::string(1, ModePoste));
     Ligne(rapport, "language:", CodeLangue());
     Ligne(rapport, "text keys:", std::to_string(TextesLangue().Nombre()));
@@ -54,7 +82,11 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
               std::to_string(polices.mathMessages.pointSize()));
     Ligne(rapport, "new list:", TitreSansTitre());
     std::fflush(rapport);
-    return 0;
+    const std::string manquants = OperateursManquants();
+    if (!manquants.empty())
+        Attention(TexteParametre("operateurs_manquants", Chemin(RepAlgebre, "operateurs.zud") + "\r" + manquants));
+    InstallerRepondeur(precedent);
+    return manquants.empty() ? 0 : kCodeArretFatal;
 }
 
 }  // namespace quorvin

@@ -5,7 +5,7 @@
 QV_PAQUETS=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation2 fonts-dejavu-core xvfb
+    qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core xvfb
 )
 
 qv_liste_a_jour=false

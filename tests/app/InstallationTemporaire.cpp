@@ -18,20 +18,20 @@ std::string Donnee(std::string_view relatif) {
     return contenu;
 }
 
-InstallationTemporaire::InstallationTemporaire() : racine_(DepuisQString(dossier_.path())) {}
+InstallationTemporaire::InstallationTemporaire() : racine_(CheminDeQString(dossier_.path())) {}
 
 std::string InstallationTemporaire::Chemin(std::string_view relatif) const { return quorvin::Chemin(racine_, relatif); }
 
 void InstallationTemporaire::Ecrire(std::string_view relatif, std::string_view octets) const {
     const std::string chemin = Chemin(relatif);
-    QDir().mkpath(VersQString(RepertoireDe(chemin)));
+    QDir().mkpath(QStringDeChemin(RepertoireDe(chemin)));
     if (!RemplacerFichier(chemin, octets)) throw std::runtime_error("cannot write " + chemin);
 }
 
 void InstallationTemporaire::Copier(std::string_view relatif) const { Ecrire(relatif, Donnee(relatif)); }
 
 void InstallationTemporaire::CreerRepertoire(std::string_view relatif) const {
-    QDir().mkpath(VersQString(Chemin(relatif)));
+    QDir().mkpath(QStringDeChemin(Chemin(relatif)));
 }
 
 void InstallationTemporaire::Complete() const {
@@ -55,7 +55,7 @@ std::map<std::string, std::string> InstallationTemporaire::Instantane() const {
                           QDirIterator::Subdirectories);
     while (parcours.hasNext()) {
         const QFileInfo element(parcours.next());
-        const std::string relatif = DepuisQString(racine.relativeFilePath(element.filePath()));
+        const std::string relatif = CheminDeQString(racine.relativeFilePath(element.filePath()));
         elements[element.isDir() ? relatif + "/" : relatif] = element.isDir() ? std::string() : Lire(relatif);
     }
     return elements;

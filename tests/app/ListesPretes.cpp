@@ -19,7 +19,7 @@ std::string Octets(std::string_view chemin) {
 void ListesPretes() { PreparerExpressions(); }
 
 std::string TestListes::Chemin(std::string_view nom) const {
-    return DepuisQString(dossier_.path()) + "/" + std::string(nom);
+    return CheminDeQString(dossier_.path()) + "/" + std::string(nom);
 }
 
 void TestListes::Ecrire(std::string_view nom, std::string_view octets) const {

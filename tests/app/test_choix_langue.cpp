@@ -231,6 +231,19 @@ TEST_F(ChoixLangue, LaFenetreMontreUnBoutonParLangue) {
     EXPECT_EQ(r.code, "de");
 }
 
+// At start-up nothing is checked: Appliquer waits for a choice, so that no
+// language file is missing after it.
+TEST_F(ChoixLangue, AppliquerAttendQuUneLangueSoitChoisie) {
+    FicheChoixLangue fiche({.titre = "Quorvin", .langues = {{"en", "English"}, {"fr", "Fran\xE7" "ais"}}});
+    auto* appliquer = fiche.findChild<QPushButton*>(QStringLiteral("BtnAppliquer"));
+    EXPECT_FALSE(appliquer->isEnabled());
+    fiche.findChild<QRadioButton*>(QStringLiteral("rb_fr"))->click();
+    EXPECT_TRUE(appliquer->isEnabled());
+    appliquer->click();
+    EXPECT_TRUE(fiche.Reponse().applique);
+    EXPECT_EQ(fiche.Reponse().code, "fr");
+}
+
 TEST_F(ChoixLangue, LaFenetreAnnulee) {
     FicheChoixLangue fiche({.titre = "Choisir", .langues = {{"en", "English"}}});
     fiche.findChild<QRadioButton*>(QStringLiteral("rb_en"))->click();

@@ -52,17 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasConversion{"sectionReponseEtInvite",
                       "{[Type Probleme] [Exercices ({[titre \"a\"] [ConsigneBrouillon \"B\"] [ExprReponse <<1>>] "
                       "[TitreReponse \"R\"]})]}",
-                      "{[Type Probleme] [Sections ({[TitreSection \"a\"] [ExprProf 1] [PreInvite \"R\"]})]}"},
+                      "{[Type Probleme] [Sections ({[Type Section] [TitreSection \"a\"] [ExprProf 1] [PreInvite \"R\"]})]}"},
         CasConversion{"sectionRecopieGardeSonTitre",
                       "{[Type Probleme] [Exercices ({[TitreSection \"S\"] [titre \"a\"] [RecopieReponsePrecedente oui] "
                       "[ConsigneBrouillon \"B\"] [ExprReponse <<z>>] [ExprProf <<w>>]})]}",
-                      "{[Type Probleme] [Sections ({[TitreSection \"S\"] [RecopieReponsePrecedente oui] "
+                      "{[Type Probleme] [Sections ({[TitreSection \"S\"] [RecopieReponsePrecedente oui] [Type Section] "
                       "[ExprEleve <<z>>] [consigne \"B\"]})]}"},
         CasConversion{
             "sectionBrouillon",
             "{[Type Probleme] [Exercices ({[ConsigneBrouillon \"B\"] [ExprReponse <<6>>] [ExprBrouillon <<2*3>>] "
             "[visible oui] [TitreReponse \"R\"]})]}",
-            "{[Type Probleme] [Sections ({[TitreReponse \"R\"] [ExprProf 6] [ExprEleve <<2*3>>] "
+            "{[Type Probleme] [Sections ({[TitreReponse \"R\"] [Type Section] [ExprProf 6] [ExprEleve <<2*3>>] "
             "[consigne \"B\"]})]}"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +56,8 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(Entete(1), "Consigne ou titre");
     EXPECT_EQ(Entete(2), "Expression");
     EXPECT_TRUE(repondeur.messages.Vues().empty());
+    // Qt's own dialogs speak the interface language.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Ouvrir"));
 }
 
 TEST_F(FicheListe, LesColonnesSuiventLaLargeurDeLaGrille) {
@@ -182,6 +185,13 @@ TEST_F(FicheListe, LaLangueChoisieRelegendeLaFenetre) {
     EXPECT_EQ(Legende(Commande("MenuLangueUtilisateur")), "Language - Langue");
     EXPECT_EQ(Entete(1), "Instruction or title");
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom1.exo");
+    // A new list and the dialogs take their names from the English texts.
+    Commande("MenuNouvelleListe")->trigger();
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "Untitled1.exo");
+    Commande("MenuOuvrirListe")->trigger();
+    ASSERT_EQ(repondeur.ouvertures.Vues().size(), 1u);
+    EXPECT_EQ(repondeur.ouvertures.Vues()[0].filtre, "Exercise lists|*.exo");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
 }
 
 TEST_F(FicheListe, AnnulerLeChoixDeLangueNeChangeRien) {

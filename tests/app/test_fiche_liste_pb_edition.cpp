@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/CellulesListePb.h"
 #include "app/Codec.h"
 #include "app/PressePapiersListePb.h"
 #include "app/Reglages.h"
@@ -79,6 +80,19 @@ protected:
     }
     void Choisir(int ligne) { Choisir(ligne, ligne); }
 
+    // Clicks row r (from 1) as the user does.
+    void Cliquer(int r) {
+        const QRect cellule = Grille()->visualItemRect(Grille()->item(r - 1, 1));
+        QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
+    }
+
+    std::vector<int> LignesChoisies() const {
+        std::vector<int> lignes;
+        for (const QModelIndex& index : Grille()->selectionModel()->selectedRows()) lignes.push_back(index.row() + 1);
+        std::sort(lignes.begin(), lignes.end());
+        return lignes;
+    }
+
     // Answers the next message box with `resultat`.
     void Repondre(int resultat) { repondeur.messages.Ajouter({.resultat = resultat}); }
 
@@ -106,6 +120,17 @@ TEST_F(EditionListe, UnExerciceSansConsigneMontreSonType) {
     EXPECT_EQ(Lignes(), "1:Factoriser 2:  3:Deux 3.1:Lire  puis");
 }
 
+// A huge instruction reaches the grid cut to what a row can show: drawing
+// it costs no more than drawing a short one.
+TEST_F(EditionListe, UnTexteEnormeArriveCoupeDansLaGrille) {
+    const std::string enorme(2'000'000, 'x');
+    OuvrirListe(Exercice(enorme) + Exercice("court"));
+    EXPECT_EQ(Grille()->item(0, 1)->text().size(), static_cast<qsizetype>(kLongueurVisible));
+    EXPECT_EQ(DepuisQString(Grille()->item(1, 1)->text()), "court");
+    // The list keeps the whole text.
+    EXPECT_EQ(TexteAtome(get_prop(fiche->Lignes().Enregistrement(1), sym::consigne)).size(), enorme.size());
+}
+
 TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
     OuvrirListe(Exercice("a") + Probleme("B", 1) + Exercice("c"));
     Choisir(3);
@@ -123,6 +148,34 @@ TEST_F(EditionListe, LaToucheSupprSupprimeDepuisLaGrille) {
     Repondre(kResultatOui);
     QTest::keyClick(Grille(), Qt::Key_Delete);
     EXPECT_EQ(Lignes(), "1:B 1.1:B1 1.2:B2 2:c");
+}
+
+// Cut an exercise, paste it on a section row, delete: the pasted exercise
+// alone goes, driven by clicks and keys as the user does.
+TEST_F(EditionListe, ApresUnCollageSeulesLesLignesColleesSontChoisies) {
+    OuvrirListe(ABC() + Exercice("d"));
+    fiche->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fiche.get()));
+    Cliquer(1);
+    QTest::keyClick(Grille(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Lignes(), "1:B 1.1:B1 1.2:B2 2:c 3:d");
+    Cliquer(3);
+    QTest::keyClick(Grille(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Lignes(), "1:B 1.1:B1 1.2:B2 2:a 3:c 4:d");
+    EXPECT_EQ(LignesChoisies(), std::vector<int>{4});
+    Repondre(kResultatOui);
+    QTest::keyClick(Grille(), Qt::Key_Delete);
+    EXPECT_EQ(Lignes(), "1:B 1.1:B1 1.2:B2 2:c 3:d");
+}
+
+TEST_F(EditionListe, UnProblemeCollePrendSesSectionsDansLaSelection) {
+    OuvrirListe(ABC());
+    Choisir(2);
+    Commande("MenuCopier")->trigger();
+    Choisir(5);
+    Commande("MenuColler")->trigger();
+    EXPECT_EQ(LignesChoisies(), (std::vector<int>{6, 7, 8}));
+    EXPECT_EQ(Grille()->currentRow(), 7);
 }
 
 TEST_F(EditionListe, SupprimerSansConfirmerNeRetireRien) {
@@ -266,6 +319,23 @@ TEST_F(EditionListe, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
     EXPECT_TRUE(premier.starts_with(";ListeExercices;3;mixte;\r\n"));
 }
 
+// File names outside Windows-1252 open and save where they are; the title
+// shows what Windows-1252 can show of them.
+TEST_F(EditionListe, UneListeDansUnDossierEnCyrilliqueSOuvreEtSEnregistre) {
+    OuvrirListe(ABC(), "Папка/élèves.exo");
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "\xE9l\xE8ves.exo");
+    Choisir(1);
+    Commande("MenuCopier")->trigger();
+    Commande("MenuColler")->trigger();
+    Commande("MenuEnregistrer")->trigger();
+    EXPECT_TRUE(TextesMontres().empty());
+    const std::string ecrit = installation.Lire("exercices/Папка/élèves.exo");
+    const std::size_t premier = ecrit.find("[consigne \"a\"]");
+    ASSERT_NE(premier, std::string::npos) << ecrit;
+    EXPECT_NE(ecrit.find("[consigne \"a\"]", premier + 1), std::string::npos) << ecrit;
+    EXPECT_EQ(RepExercices, installation.Chemin("exercices/Папка"));
+}
+
 TEST_F(EditionListe, EnregistrerSousRefuseDEcraserGardeLeTitre) {
     OuvrirListe(ABC());
     installation.Ecrire("exercices/deja.exo", "ancien");
@@ -371,6 +441,43 @@ TEST_F(EditionListe, LExportCSVCiteLesCellulesQuiLeDemandent) {
     repondeur.enregistrements.Ajouter(fichier);
     Commande("MenuEnregistrerFmtCSV")->trigger();
     EXPECT_EQ(installation.Lire("exercices/grille.csv"), "\"a;b \"\"c\"\"\";2x+1;\r\nB; ;\r\nB1;  x=1;\r\n");
+}
+
+TEST_F(EditionListe, LExportCSVProposeUnNomCSVEtNEcraseJamaisLaListe) {
+    OuvrirListe(ABC(), "ma-liste.exo");
+    const std::string liste = installation.Lire("exercices/ma-liste.exo");
+    // The dialog answering the list's own file: refused, whatever it says.
+    repondeur.enregistrements.Ajouter(installation.Chemin("exercices/ma-liste.exo"));
+    Commande("MenuEnregistrerFmtCSV")->trigger();
+    ASSERT_EQ(repondeur.enregistrements.Vues().size(), 1u);
+    EXPECT_EQ(repondeur.enregistrements.Vues()[0].nom, "ma-liste.csv");
+    EXPECT_EQ(installation.Lire("exercices/ma-liste.exo"), liste);
+    ASSERT_EQ(TextesMontres().size(), 1u);
+    EXPECT_EQ(TextesMontres()[0],
+              "Le fichier ma-liste.exo est la liste ouverte : l'export au format CSV ne peut pas le remplacer.");
+    EXPECT_FALSE(fiche->Modifiee());
+
+    // Another file that exists: replaced only when the user says so.
+    installation.Ecrire("exercices/grille.csv", "avant");
+    repondeur.enregistrements.Ajouter(installation.Chemin("exercices/grille.csv"));
+    Repondre(kResultatNon);
+    Commande("MenuEnregistrerFmtCSV")->trigger();
+    EXPECT_EQ(installation.Lire("exercices/grille.csv"), "avant");
+    repondeur.enregistrements.Ajouter(installation.Chemin("exercices/grille.csv"));
+    Repondre(kResultatOui);
+    Commande("MenuEnregistrerFmtCSV")->trigger();
+    EXPECT_TRUE(installation.Lire("exercices/grille.csv").starts_with("a;2x+1;\r\n"));
+}
+
+TEST_F(EditionListe, UnEnregistrementImpossibleDitPourquoiEtGardeLeDossier) {
+    OuvrirListe(ABC());
+    const std::string dossier = RepExercices;
+    repondeur.enregistrements.Ajouter(installation.Chemin("manquant/x.exo"));
+    Commande("MenuEnregistrerSous")->trigger();
+    EXPECT_EQ(RepExercices, dossier);
+    ASSERT_EQ(TextesMontres().size(), 1u);
+    EXPECT_NE(TextesMontres()[0].find("\rNo such file or directory"), std::string::npos) << TextesMontres()[0];
+    EXPECT_EQ(DepuisQString(fiche->windowTitle()), "liste.exo");
 }
 
 TEST_F(EditionListe, RouvrirVingtFoisNeGardeQueLaDerniereListe) {

@@ -95,7 +95,10 @@ TEST_F(Fiches, ChampDeSaisieEtListeDeChoix) {
     EXPECT_EQ(champ->geometry().topLeft(), QPoint(p.saisie.x, p.saisie.y));
     EXPECT_EQ(champ->width(), kSurface.width() - 20);
     EXPECT_EQ(champ->text(), QStringLiteral("départ"));
-    EXPECT_TRUE(champ->font().fixedPitch() || QFontInfo(champ->font()).fixedPitch());
+    // The program's own monospaced family, not whichever one the machine
+    // would take for a generic fixed font.
+    EXPECT_TRUE(QFontInfo(champ->font()).fixedPitch());
+    EXPECT_EQ(QFontInfo(champ->font()).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(fiche.focusWidget(), champ);
     EXPECT_EQ(liste->geometry().topLeft(), QPoint(p.liste.x, p.liste.y));
     EXPECT_GE(liste->width(), kSurface.width() / 3);

@@ -31,7 +31,8 @@ TEST_F(Lancement, OuvrirDocumentDonneLeCheminEntier) {
     Ouvreur ouvreur;
     for (const char* schema : {"file", "https"})
         QDesktopServices::setUrlHandler(QLatin1String(schema), &ouvreur, "Ouvrir");
-    EXPECT_TRUE(OuvrirDocument("/tmp/mes listes/liste 1; rm -rf \xE9t\xE9.exo"));
+    // A file name in the system's encoding.
+    EXPECT_TRUE(OuvrirDocument("/tmp/mes listes/liste 1; rm -rf été.exo"));
     EXPECT_TRUE(OuvrirDocument("https://exemple.org/aide.html"));
     for (const char* schema : {"file", "https"}) QDesktopServices::unsetUrlHandler(QLatin1String(schema));
     ASSERT_EQ(ouvreur.ouvertes.size(), 2);

@@ -107,14 +107,14 @@ TEST_F(Lignes, InsererDansLaLigneVideLaRemplit) {
 
 TEST_F(Lignes, SupprimerLaSeuleSectionRetireLeProbleme) {
     lignes.Remplir(Liste3(Exercice("a"), Probleme("B", 1), Exercice("c")));
-    lignes.Retirer(3, 1);
+    lignes.Retirer({3});
     EXPECT_EQ(Decrire(lignes), "1:a 2:c");
 }
 
 TEST_F(Lignes, SupprimerUneSectionLaRetireDeSonProbleme) {
     RemplirABC();
     Alo* b = lignes.Enregistrement(2);
-    lignes.Retirer(3, 1);
+    lignes.Retirer({3});
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B2 3:c");
     EXPECT_EQ(SectionsDe(b), "B2");
 }
@@ -122,74 +122,105 @@ TEST_F(Lignes, SupprimerUneSectionLaRetireDeSonProbleme) {
 TEST_F(Lignes, CouperUnProblemeEmporteSesSectionsEtCompte) {
     RemplirABC();
     // The problem row alone cuts the whole block.
-    EXPECT_EQ(Noms(lignes.Retirer(2, 1)), "B B1 B2");
+    EXPECT_EQ(Noms(lignes.Retirer({2})), "B B1 B2");
     EXPECT_EQ(Decrire(lignes), "1:a 2:c");
 }
 
 TEST_F(Lignes, CouperUnBlocEtLExerciceEnDessous) {
     RemplirABC();
-    EXPECT_EQ(Noms(lignes.Retirer(2, 4)), "B B1 B2 c");
+    EXPECT_EQ(Noms(lignes.Retirer({2, 3, 4, 5})), "B B1 B2 c");
     EXPECT_EQ(Decrire(lignes), "1:a");
 }
 
 TEST_F(Lignes, CouperDepuisLaDerniereSectionSuitLesLignesRemontees) {
     lignes.Remplir(Liste3(Probleme("B", 1), Exercice("c"), Exercice("d")));
-    EXPECT_EQ(Noms(lignes.Retirer(2, 2)), "B1 c");
+    EXPECT_EQ(Noms(lignes.Retirer({2, 3})), "B1 c");
     EXPECT_EQ(Decrire(lignes), "1:d");
+}
+
+TEST_F(Lignes, SeulesLesLignesChoisiesSontRetirees) {
+    RemplirABC();
+    // An exercise and a section apart: nothing between them goes.
+    EXPECT_EQ(Noms(lignes.Retirer({4, 1})), "a B2");
+    EXPECT_EQ(Decrire(lignes), "1:B 1.1:B1 2:c");
+    // A section chosen with its problem goes with the block, once.
+    RemplirABC();
+    EXPECT_EQ(Noms(lignes.Retirer({3, 2, 5})), "B B1 B2 c");
+    EXPECT_EQ(Decrire(lignes), "1:a");
 }
 
 TEST_F(Lignes, ToutCouperLaisseUneLigneVide) {
     RemplirABC();
-    lignes.Retirer(1, 5);
+    lignes.Retirer({1, 2, 3, 4, 5});
     EXPECT_EQ(Decrire(lignes), "-");
 }
 
 TEST_F(Lignes, CopierUnProblemeSeulCopieSesSections) {
     RemplirABC();
-    EXPECT_EQ(Noms(lignes.Copier(2, 2)), "B B1 B2");
-    EXPECT_EQ(Noms(lignes.Copier(1, 2)), "a B");
+    EXPECT_EQ(Noms(lignes.Copier({2})), "B B1 B2");
+    EXPECT_EQ(Noms(lignes.Copier({1, 2})), "a B");
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
 }
 
 TEST_F(Lignes, CollerUnExerciceSurUneSectionLeMetApresLeProbleme) {
     RemplirABC();
-    EXPECT_EQ(lignes.Coller(Liste1(Exercice("x")), 3), 5);
+    EXPECT_EQ(lignes.Coller(Liste1(Exercice("x")), 3).courante, 5);
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:x 4:c");
     EXPECT_EQ(SectionsDe(lignes.Enregistrement(2)), "B1 B2");
 }
 
 TEST_F(Lignes, CollerUneSectionSansProblemeNeChangeRien) {
     RemplirABC();
-    EXPECT_EQ(lignes.Coller(Liste1(Section("s")), 1), 1);
+    EXPECT_EQ(lignes.Coller(Liste1(Section("s")), 1).courante, 1);
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
 }
 
 TEST_F(Lignes, CollerUneSectionDansUnProblemeLaLuiDonne) {
     RemplirABC();
-    EXPECT_EQ(lignes.Coller(Liste1(Section("s")), 3), 4);
+    EXPECT_EQ(lignes.Coller(Liste1(Section("s")), 3).courante, 4);
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:s 2.3:B2 3:c");
     EXPECT_EQ(SectionsDe(lignes.Enregistrement(2)), "B1 s B2");
 }
 
 TEST_F(Lignes, UnProblemeCoupeSeRecolleAvecSesSections) {
     RemplirABC();
-    liste* coupe = lignes.Retirer(2, 1);
+    liste* coupe = lignes.Retirer({2});
     AjouterRef(coupe);
-    EXPECT_EQ(lignes.Coller(coupe, 2), 5);
+    EXPECT_EQ(lignes.Coller(coupe, 2).courante, 5);
     EXPECT_EQ(Decrire(lignes), "1:a 2:c 3:B 3.1:B1 3.2:B2");
     EXPECT_EQ(SectionsDe(lignes.Enregistrement(3)), "B1 B2");
     Liberer(coupe);
 }
 
+TEST_F(Lignes, LeCollageDitLesLignesCollees) {
+    RemplirABC();
+    // What copying the problem row puts on the clipboard, after an exercise.
+    liste* elements = Cons(Exercice("x"), lignes.Copier({2}));
+    AjouterRef(elements);
+    const LignesListePb::Collage probleme = lignes.Coller(elements, 1);
+    EXPECT_EQ(Decrire(lignes), "1:a 2:x 3:B 3.1:B1 3.2:B2 4:B 4.1:B1 4.2:B2 5:c");
+    EXPECT_EQ(probleme.premiere, 2);
+    EXPECT_EQ(probleme.derniere, 5);
+    EXPECT_EQ(probleme.courante, 5);
+    Liberer(elements);
+    // An exercise pasted on a section goes after the problem's block.
+    const LignesListePb::Collage exercice = lignes.Coller(Liste1(Exercice("y")), 7);
+    EXPECT_EQ(Decrire(lignes), "1:a 2:x 3:B 3.1:B1 3.2:B2 4:B 4.1:B1 4.2:B2 5:y 6:c");
+    EXPECT_EQ(exercice.premiere, 9);
+    EXPECT_EQ(exercice.derniere, 9);
+    const LignesListePb::Collage rien = lignes.Coller(Liste1(Section("s")), 1);
+    EXPECT_LT(rien.derniere, rien.premiere);
+}
+
 TEST_F(Lignes, CollerSurLaLigneVideDUneNouvelleListe) {
-    EXPECT_EQ(lignes.Coller(Liste2(Exercice("a"), Exercice("b")), 1), 2);
+    EXPECT_EQ(lignes.Coller(Liste2(Exercice("a"), Exercice("b")), 1).courante, 2);
     EXPECT_EQ(Decrire(lignes), "1:a 2:b");
 }
 
 TEST_F(Lignes, UnTexteSansEnregistrementNeCollePasRien) {
     RemplirABC();
-    EXPECT_EQ(lignes.Coller(Liste2(Chaine("x"), Exercice("y")), 1), 1);
-    EXPECT_EQ(lignes.Coller(nullptr, 1), 1);
+    EXPECT_EQ(lignes.Coller(Liste2(Chaine("x"), Exercice("y")), 1).courante, 1);
+    EXPECT_EQ(lignes.Coller(nullptr, 1).courante, 1);
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
 }
 
@@ -198,7 +229,7 @@ TEST_F(Lignes, UnSymboleAvecUnTypeNEstPasUnEnregistrement) {
     symbole* nomme = Symbole("exercice_nomme");
     put_prop(nomme, sym::exercice, sym::Type);
     EXPECT_EQ(SorteDe(nomme), SorteLigne::vide);
-    EXPECT_EQ(lignes.Coller(Liste1(nomme), 1), 1);
+    EXPECT_EQ(lignes.Coller(Liste1(nomme), 1).courante, 1);
     EXPECT_EQ(Decrire(lignes), "1:a 2:B 2.1:B1 2.2:B2 3:c");
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "app/LignesListePb.h"
 #include "app/ListeExercices.h"
 #include "app/OuvertureListe.h"
 #include "app/SymbolesListe.h"
@@ -92,34 +93,115 @@ TEST_F(OuvertureListe, UnTestDeMoinsDUneMinuteNEcritRien) {
     EXPECT_EQ(ChampsDe(relue.liste).mode, sym::test);
 }
 
+// A version-3 list whose items are `items`.
+std::string ListeV3(std::string_view items) {
+    return ";ListeExercices;3;mixte;\r\n{[Type ListeExercices] [Exercices (" + std::string(items) + ")]}\r\n";
+}
+
+// Lists holding something else than exercises and problems made of
+// sections are refused, the message naming what is wrong: nothing of them
+// could be saved again.
+struct CasRefuse {
+    const char* nom;
+    const char* items;
+    const char* nomme;  // what the message names
+};
+
+class ItemsRefuses : public OuvertureListe, public testing::WithParamInterface<CasRefuse> {};
+
+TEST_P(ItemsRefuses, AvecUnMessageQuiLesNomme) {
+    Ecrire("refusee.exo", ListeV3(GetParam().items));
+    const ListeOuverte lue = OuvrirListe(Chemin("refusee.exo"));
+    EXPECT_EQ(lue.issue, IssueOuverture::illisible);
+    EXPECT_EQ(lue.liste, nullptr);
+    EXPECT_TRUE(lue.message.starts_with(TexteParametre("K_Erreur_Ouverture_Fichier", Chemin("refusee.exo")) + "\r"))
+        << lue.message;
+    EXPECT_NE(lue.message.find(GetParam().nomme), std::string::npos) << lue.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ItemsRefuses,
+    testing::Values(
+        CasRefuse{"SectionsPasUneListe", "{[Type Probleme] [Sections 7]}", "7"},
+        CasRefuse{"SectionVrai", "{[Type Probleme] [Sections (vrai)]}", "vrai"},
+        CasRefuse{"SectionNombre", "{[Type Probleme] [Sections ({[Type Section]} 3)]}", "3"},
+        CasRefuse{"SectionChaine", "{[Type Probleme] [Sections (\"zut\")]}", "\"zut\""},
+        CasRefuse{"ExerciceDansLesSections", "{[Type Probleme] [Sections ({[Type exercice] [consigne \"e\"]})]}",
+                  "[consigne \"e\"]"},
+        CasRefuse{"ProblemeDansLesSections", "{[Type Probleme] [Sections ({[Type Probleme] [titre \"p\"]})]}",
+                  "[titre \"p\"]"},
+        CasRefuse{"ItemDeTypeInconnu", "{[Type exercice]} {[Type Devinette] [consigne \"d\"]}", "Devinette"},
+        CasRefuse{"ItemSansType", "{[consigne \"sans type\"]}", "sans type"},
+        CasRefuse{"SectionHorsProbleme", "{[Type Section] [TitreSection \"seule\"]}", "seule"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(OuvertureListe, LesSectionsSansTypeSontDesSections) {
+    Ecrire("sansType.exo", ListeV3("{[Type Probleme] [titre \"P\"] [Sections ({[TitreSection \"a\"]} "
+                                   "{[TitreSection \"b\"]})]}"));
+    const ListeOuverte lue = OuvrirListe(Chemin("sansType.exo"));
+    ASSERT_EQ(lue.issue, IssueOuverture::ouverte) << lue.message;
+    LignesListePb lignes;
+    lignes.Remplir(Items(lue.liste));
+    EXPECT_EQ(lignes.Numeros(), (std::vector<std::string>{"1", "1.1", "1.2"}));
+    ASSERT_EQ(Enregistrer(lue.liste, "avecType.exo").issue, IssueEnregistrement::enregistree);
+    EXPECT_NE(Lire("avecType.exo").find("{[TitreSection \"b\"] [Type Section]}"), std::string::npos)
+        << Lire("avecType.exo");
+}
+
+// The sections of a converted version-1 problem are sections like any
+// other: numbered, deleted, cut and pasted with their problem.
+TEST_F(OuvertureListe, LesSectionsConvertiesRestentDesSections) {
+    const ListeOuverte lue = OuvrirListe(test::CheminListe("ancienne.exo"));
+    ASSERT_EQ(lue.issue, IssueOuverture::ouverte) << lue.message;
+    LignesListePb lignes;
+    lignes.Remplir(Items(lue.liste));
+    EXPECT_EQ(lignes.Numeros(),
+              (std::vector<std::string>{"1", "2", "2.1", "2.2", "3", "3.1", "4", "4.1", "4.2", "4.3"}));
+    // The problem with three sections, cut then pasted back at the end.
+    const liste* coupes = lignes.Retirer({7});
+    EXPECT_EQ(Longueur(coupes), 4);
+    lignes.Coller(coupes, lignes.Nombre());
+    EXPECT_EQ(lignes.Numeros(),
+              (std::vector<std::string>{"1", "2", "2.1", "2.2", "3", "3.1", "4", "4.1", "4.2", "4.3"}));
+    EXPECT_EQ(Longueur(EnListe(get_prop(lignes.Enregistrement(7), sym::Sections), "test")), 3);
+    // Deleting a section takes it out of its problem.
+    lignes.Retirer({9});
+    EXPECT_EQ(Longueur(EnListe(get_prop(lignes.Enregistrement(7), sym::Sections), "test")), 2);
+}
+
 struct CasVersion {
     const char* nom;
     const char* champVersion;
-    bool convertie;
-    const char* type;
+    int32_t version;
 };
 
 void PrintTo(const CasVersion& cas, std::ostream* sortie) { *sortie << cas.nom; }
 
 class VersionDuFichier : public OuvertureListe, public testing::WithParamInterface<CasVersion> {};
 
+// A version-1 item converts in a file up to version 1; from version 2 on it
+// is no item of the list, and the file is refused.
 TEST_P(VersionDuFichier, ConvertitJusquALaVersion1) {
     Ecrire("v.exo", std::string(";ListeExercices;") + GetParam().champVersion +
                         ";exercice;\r\n{[Type ListeExercices] [ModeExecution exercice] "
                         "[Exercices ({[Type ExerciceFormel] [consigne \"c\"]})]}\r\n");
     const ListeOuverte lue = OuvrirListe(Chemin("v.exo"));
+    EXPECT_EQ(VersionEnCours, GetParam().version);
+    if (GetParam().version > 1) {
+        EXPECT_EQ(lue.issue, IssueOuverture::illisible);
+        EXPECT_NE(lue.message.find("ExerciceFormel"), std::string::npos) << lue.message;
+        return;
+    }
     ASSERT_EQ(lue.issue, IssueOuverture::ouverte) << lue.message;
-    EXPECT_EQ(lue.convertie, GetParam().convertie);
-    EXPECT_EQ(Texte(get_prop(Premier(Items(lue.liste)), sym::Type)), GetParam().type);
-    EXPECT_EQ(get_prop(lue.liste, sym::ModeExecution), GetParam().convertie ? sym::Entrainement : sym::exercice);
-    EXPECT_EQ(VersionEnCours, lue.version);
+    EXPECT_EQ(lue.version, GetParam().version);
+    EXPECT_TRUE(lue.convertie);
+    EXPECT_EQ(get_prop(Premier(Items(lue.liste)), sym::Type), sym::exercice);
+    EXPECT_EQ(get_prop(lue.liste, sym::ModeExecution), sym::Entrainement);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, VersionDuFichier,
-                         testing::Values(CasVersion{"blancPuisDeux", " 2", false, "ExerciceFormel"},
-                                         CasVersion{"vide", "", true, "exercice"},
-                                         CasVersion{"un", "1", true, "exercice"},
-                                         CasVersion{"trois", "3", false, "ExerciceFormel"}),
+                         testing::Values(CasVersion{"blancPuisDeux", " 2", 2}, CasVersion{"vide", "", 0},
+                                         CasVersion{"un", "1", 1}, CasVersion{"trois", "3", 3}),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
 // The preference objects of a knowledge base: Prefs, two instances, one of

@@ -12,14 +12,15 @@ constexpr int kAttenteMs = 60000;
 
 }  // namespace
 
-ProgrammeLance::ProgrammeLance() {
-    QDir(dossier_.path()).mkpath(QStringLiteral("maison"));
+ProgrammeLance::ProgrammeLance(std::string_view maison)
+    : maison_(QString::fromUtf8(maison.data(), static_cast<qsizetype>(maison.size()))) {
+    QDir(dossier_.path()).mkpath(maison_);
     QDir(dossier_.path()).mkpath(QStringLiteral("execution"));
     QFile::setPermissions(dossier_.filePath(QStringLiteral("execution")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-std::string ProgrammeLance::Maison() const { return dossier_.filePath(QStringLiteral("maison")).toStdString(); }
+std::string ProgrammeLance::Maison() const { return dossier_.filePath(maison_).toStdString(); }
 
 std::string ProgrammeLance::ConfigurationUtilisateur() const { return Maison() + "/.config/quorvin-editeur"; }
 

@@ -4,8 +4,10 @@
 // writes nothing outside the test's directories.
 #pragma once
 
+#include <QString>
 #include <QTemporaryDir>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvin::test {
@@ -18,7 +20,8 @@ struct Execution {
 
 class ProgrammeLance {
 public:
-    ProgrammeLance();
+    // `maison`: the name of the scratch home directory.
+    explicit ProgrammeLance(std::string_view maison = "maison");
 
     // Runs the program with the arguments and waits for its end.
     Execution Executer(const std::vector<std::string>& arguments) const;
@@ -32,6 +35,7 @@ public:
 
 private:
     QTemporaryDir dossier_;
+    QString maison_;
 };
 
 }  // namespace quorvin::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <filesystem>
 
 #include "core/FichiersOctets.h"
 #include "programme/LigneDeCommande.h"
@@ -120,6 +121,51 @@ TEST_F(Conversion, ExporteLaGrilleEnCSV) {
     installation_.Ecrire("sortie.csv", "avant");
     EXPECT_NE(Convertir("absente.exo", "sortie.csv", "--export-csv").code, 0);
     EXPECT_EQ(installation_.Lire("sortie.csv"), "avant");
+}
+
+TEST_F(Conversion, UnProblemeMalFormeEstRefuseAvecSonMessage) {
+    installation_.Ecrire("sections.exo", ";ListeExercices;3;mixte;\r\n{[Type ListeExercices] [Exercices ("
+                                         "{[Type Probleme] [titre \"P\"] [Sections 7]})]}\r\n");
+    for (const char* commande : {"--convert", "--export-csv"}) {
+        const test::Execution e = Convertir("sections.exo", "sortie", commande);
+        EXPECT_EQ(e.code, 1) << commande << e.erreurs;
+        EXPECT_NE(e.erreurs.find("[Sections 7]"), std::string::npos) << e.erreurs;
+        EXPECT_EQ(installation_.Lire("sortie"), "<absent>");
+    }
+}
+
+TEST_F(Conversion, UneSortieEnLectureSeuleEstGardeeEtLaRaisonDite) {
+    installation_.Ecrire("mixte.exo", OctetsListe("mixte.exo"));
+    installation_.Ecrire("ro.exo", "avant");
+    const std::filesystem::path ro(installation_.Chemin("ro.exo"));
+    std::filesystem::permissions(ro, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+    for (const char* commande : {"--convert", "--export-csv"}) {
+        const test::Execution e = Convertir("mixte.exo", "ro.exo", commande);
+        EXPECT_EQ(e.code, 1) << commande;
+        EXPECT_NE(e.erreurs.find("Permission denied"), std::string::npos) << e.erreurs;
+        EXPECT_EQ(installation_.Lire("ro.exo"), "avant");
+        EXPECT_EQ(std::filesystem::status(ro).permissions(), std::filesystem::perms(0444)) << commande;
+    }
+}
+
+// File names outside Windows-1252 keep their characters from the command
+// line to the disk and to the report.
+TEST_F(Conversion, DesCheminsEnCyrilliqueRestentIntacts) {
+    installation_.Ecrire("Папка/ancienne.exo", OctetsListe("ancienne.exo"));
+    const test::Execution e = Convertir("Папка/ancienne.exo", "Папка/новая.exo");
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    EXPECT_TRUE(installation_.Lire("Папка/новая.exo").starts_with(";ListeExercices;3;mixte;"));
+    EXPECT_TRUE(e.sortie.starts_with(installation_.Chemin("Папка/ancienne.exo") + ": version 1")) << e.sortie;
+}
+
+TEST_F(Conversion, EcritAuTraversDUnLienSymbolique) {
+    installation_.Ecrire("mixte.exo", OctetsListe("mixte.exo"));
+    installation_.Ecrire("vraie.exo", "avant");
+    std::filesystem::create_symlink("vraie.exo", installation_.Chemin("lien.exo"));
+    EXPECT_EQ(Convertir("mixte.exo", "lien.exo").code, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(installation_.Chemin("lien.exo")));
+    EXPECT_TRUE(installation_.Lire("vraie.exo").starts_with(";ListeExercices;3;mixte;"));
 }
 
 }  // namespace

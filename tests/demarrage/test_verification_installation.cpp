@@ -175,6 +175,33 @@ TEST_F(VerificationInstallation, ExercicesImpossiblesDonnentLeRepertoireMaison) 
         TexteTerminal(TexteFrancais("pas_creation_rep") + " : " + installation.Chemin("bloque/exercices")) + "\n");
 }
 
+// An operator file that reads but defines nothing: every formula would fail.
+TEST_F(VerificationInstallation, UnFichierDOperateursVideEchoue) {
+    Complete(installation);
+    installation.Ecrire("algebre/operateurs.zud", "");
+    const test::Execution e = Verifier();
+    EXPECT_EQ(e.code, kCodeArretFatal);
+    EXPECT_NE(e.sortie.find(LigneRapport("operators:", "8")), std::string::npos) << e.sortie;
+    EXPECT_NE(e.erreurs.find("plus, moins, multiplier"), std::string::npos) << e.erreurs;
+    EXPECT_NE(e.erreurs.find(installation.Chemin("algebre/operateurs.zud")), std::string::npos) << e.erreurs;
+}
+
+// File names outside Windows-1252 keep their characters: the home
+// directory's name here.
+TEST(VerificationInstallationChemins, UneMaisonEnCyrilliqueDonneSesVraisRepertoires) {
+    InstallationTemporaire installation;
+    Complete(installation);
+    Chemins(installation, "classes", "~/Exercices");
+    const test::ProgrammeLance programme("Домашняя");
+    const test::Execution e = programme.Executer({"--check-install", "--root", installation.Racine()});
+    EXPECT_EQ(e.code, 0) << e.erreurs;
+    const std::string exercices = programme.Maison() + "/Exercices";
+    EXPECT_NE(e.sortie.find("exercises:         " + exercices + "\n"), std::string::npos) << e.sortie;
+    EXPECT_TRUE(QDir(QString::fromStdString(exercices)).exists());
+    EXPECT_NE(e.sortie.find("user files:        " + programme.ConfigurationUtilisateur() + "\n"), std::string::npos)
+        << e.sortie;
+}
+
 struct CasFatal {
     const char* nom;
     std::function<void(const InstallationTemporaire&)> casser;
