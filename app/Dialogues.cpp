@@ -4,6 +4,7 @@
 #include "app/Textes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/ServicesProgramme.h"
 
 namespace quorvin {
 
@@ -147,7 +148,7 @@ std::optional<std::size_t> Chercher(std::string_view titre, const std::vector<st
 
 void InitialiserDialogues() {
     static InterlocuteurDialogues interlocuteur;
-    InstallerInterlocuteur(&interlocuteur);
+    servicesProgramme.interlocuteur = &interlocuteur;
 }
 
 }  // namespace quorvin

@@ -7,6 +7,7 @@
 #include "core/EntreesSorties.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
+#include "core/Temporaire.h"
 #include "core/TexteUtil.h"
 #include "core/atomes.h"
 
@@ -28,19 +29,6 @@ Champ ChampSuivant(std::string_view ligne, std::size_t& debut) {
 }
 
 symbole* SymboleOuRien(std::string_view texte) { return texte.empty() ? nullptr : Symbole(texte); }
-
-// Formulas between "<<" and ">>" are read as expressions for the time of a
-// reading.
-class FormulesLues {
-public:
-    FormulesLues() : avant_(ChangerLectureExpressions(true)) {}
-    ~FormulesLues() { ChangerLectureExpressions(avant_); }
-    FormulesLues(const FormulesLues&) = delete;
-    FormulesLues& operator=(const FormulesLues&) = delete;
-
-private:
-    bool avant_;
-};
 
 }  // namespace
 
@@ -68,14 +56,15 @@ EnteteFichier LireEnteteFichier(std::string_view fichier) {
 }
 
 liste* LireListe(std::string_view contenu, std::string_view fichier) {
-    const FormulesLues formules;
+    // Formulas between "<<" and ">>" are read as expressions.
+    Temporaire formules(lectureExpressions, true);
     return LireContenu(contenu, fichier, false);
 }
 
 std::string TexteFichierListe(std::string_view entete, const Alo* valeurListe, const liste* suite) {
     VerifierCommentaire(entete);
     VerifierRelisible(valeurListe);
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     std::string texte(entete);
     texte += kFinDeLigne;
     for (const std::string& ligne : Disposer(valeurListe)) {

@@ -4,11 +4,12 @@
 #include "core/Base.h"
 #include "core/EcritureNotation.h"
 #include "core/Listes.h"
+#include "core/Temporaire.h"
 
 namespace quorvin {
 
 std::string TexteEnregistrements(const liste* enregistrements) {
-    GuillemetsTemporaires guillemetsEcrits;
+    Temporaire guillemetsEcrits(guillemets, 1);
     return Texte(enregistrements);
 }
 

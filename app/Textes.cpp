@@ -4,6 +4,7 @@
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
+#include "core/ServicesProgramme.h"
 #include "core/TexteUtil.h"
 
 namespace quorvin {
@@ -146,7 +147,7 @@ void LireSensDesTextes() {
 }
 
 void InstallerTextesDansLeNoyau() {
-    InstallerTextesLangue([](std::string_view cle) { return TexteDeCle(cle); });
+    servicesProgramme.texteLangue = [](std::string_view cle) { return TexteDeCle(cle); };
 }
 
 }  // namespace quorvin

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "bench/MoteurBench.h"
 #include "core/Alos.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
-#include "core/Noyau.h"
 #include "core/SymbolesPredefinis.h"
 #include "edition/CommandesEdition.h"
 #include "edition/Deplacements.h"
@@ -18,23 +18,10 @@
 #include "edition/Insertion.h"
 #include "expressions/Exps.h"
 #include "expressions/LecteurExp.h"
-#include "expressions/Operateurs.h"
 
 namespace {
 
 using namespace quorvin;
-
-void Preparer() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
-        niveauxCreation = kNiveauxComptes;
-        return true;
-    }();
-    (void)pret;
-}
 
 int64_t Noeuds(Alo* e) {
     int64_t n = 1;
@@ -65,21 +52,21 @@ void Compter(benchmark::State& etat, const EtatEdition& depart) {
 
 // One digit typed at the cursor.
 void Frappe(benchmark::State& etat, bool grande) {
-    Preparer();
+    MoteurPret();
     const EtatEdition depart = Etat(grande);
     for (auto _ : etat) benchmark::DoNotOptimize(InsererTexte(depart, "7"));
     Compter(etat, depart);
 }
 
 void Droite(benchmark::State& etat, bool grande) {
-    Preparer();
+    MoteurPret();
     const EtatEdition depart = Etat(grande);
     for (auto _ : etat) benchmark::DoNotOptimize(curseurAdroite(depart));
     Compter(etat, depart);
 }
 
 void RetourArriere(benchmark::State& etat, bool grande) {
-    Preparer();
+    MoteurPret();
     const EtatEdition depart = Etat(grande);
     for (auto _ : etat) benchmark::DoNotOptimize(Effacer(depart, sym::structure, "BackSpace"));
     Compter(etat, depart);
@@ -87,7 +74,7 @@ void RetourArriere(benchmark::State& etat, bool grande) {
 
 // A pasted sum inserted at the cursor (a tree edit).
 void Collage(benchmark::State& etat, bool grande) {
-    Preparer();
+    MoteurPret();
     const EtatEdition depart = Etat(grande);
     Alo* colle = LireExp("a+b", false);
     for (auto _ : etat) benchmark::DoNotOptimize(InsererAuCurseur(depart.expression, depart.curseur, colle));

@@ -4,13 +4,11 @@
 
 #include <string_view>
 
-#include "core/EntreesSorties.h"
+#include "bench/MoteurBench.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
-#include "core/Noyau.h"
 #include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -18,21 +16,9 @@ namespace {
 
 constexpr int kNoeuds = 1'000'000;
 
-void ExpressionsPretes() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        DefinirOperateur(LireTexte("{[nom plus] [arite n] [priorite 10] [lu \"+\"] [infixe \"+\"] "
-                                   "[type_argument numerique] [type_resultat idem]}"));
-        niveauxCreation = kNiveauxComptes;
-        return true;
-    }();
-    (void)pret;
-}
-
 // x + n for n = 1 … 1,000,000: every node is new.
 void CreerNoeudsDistincts(benchmark::State& etat) {
-    ExpressionsPretes();
+    MoteurPret();
     Alo* x = CreerVariable("x");
     RendrePermanent(x);
     for (auto _ : etat) {
@@ -47,7 +33,7 @@ BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same node a million times: every creation finds the existing node.
 void RetrouverNoeudsExistants(benchmark::State& etat) {
-    ExpressionsPretes();
+    MoteurPret();
     Alo* x = CreerVariable("x");
     liste* arguments = Liste2(x, Entier(7));
     RendrePermanent(arguments);
@@ -57,6 +43,22 @@ void RetrouverNoeudsExistants(benchmark::State& etat) {
     etat.SetItemsProcessed(etat.iterations() * kNoeuds);
 }
 BENCHMARK(RetrouverNoeudsExistants)->Unit(benchmark::kMillisecond);
+
+// The same node a million times from a new list each time, as the reader
+// builds it: the lookup finds the node and gives the list back. The counter
+// is the list cells left in service afterwards.
+void RetrouverAvecUneListeNeuve(benchmark::State& etat) {
+    MoteurPret();
+    Alo* x = CreerVariable("x");
+    RendrePermanent(x);
+    RendrePermanent(CreerExp(op::plus, nullptr, Liste2(x, Entier(7))));
+    const int64_t avant = LeMagasin().listes.EnService();
+    for (auto _ : etat)
+        for (int n = 0; n < kNoeuds; ++n) benchmark::DoNotOptimize(CreerExp(op::plus, nullptr, Liste2(x, Entier(7))));
+    etat.counters["cellules"] = static_cast<double>(LeMagasin().listes.EnService() - avant);
+    etat.SetItemsProcessed(etat.iterations() * kNoeuds);
+}
+BENCHMARK(RetrouverAvecUneListeNeuve)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quorvin

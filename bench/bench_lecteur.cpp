@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/MoteurBench.h"
+#include "core/EcritureNotation.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
-#include "core/Noyau.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
-#include "expressions/Operateurs.h"
 
 namespace {
 
@@ -87,18 +88,6 @@ int64_t Noeuds(Alo* e) {
     return n;
 }
 
-void Preparer() {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
-        niveauxCreation = kNiveauxComptes;
-        return true;
-    }();
-    (void)pret;
-}
-
 std::vector<std::string> Corpus(bool grandes) {
     if (grandes) return GrandesFormules();
     return {std::begin(kFormulesScolaires), std::end(kFormulesScolaires)};
@@ -113,7 +102,7 @@ int64_t NoeudsDuCorpus(const std::vector<std::string>& corpus) {
 // Reading again formulas whose nodes exist (as each keystroke of the editor
 // does), or reading them afresh after a purge of every node (`neuves`).
 void Lecture(benchmark::State& etat, bool grandes, bool neuves) {
-    Preparer();
+    MoteurPret();
     const std::vector<std::string> corpus = Corpus(grandes);
     const int64_t noeuds = NoeudsDuCorpus(corpus);
     for (auto _ : etat) {
@@ -129,14 +118,44 @@ void Lecture(benchmark::State& etat, bool grandes, bool neuves) {
 }
 
 void Impression(benchmark::State& etat, bool grandes, bool echange) {
-    Preparer();
+    MoteurPret();
     std::vector<Alo*> formules;
     for (const std::string& f : Corpus(grandes)) formules.push_back(LireExp(f, false));
     int64_t noeuds = 0;
     for (Alo* e : formules) noeuds += Noeuds(e);
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     for (auto _ : etat)
         for (Alo* e : formules) benchmark::DoNotOptimize(ExpToStrGroupe(e));
+    etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+// One formula read again a million times, as the keystrokes of the editor
+// read it: its nodes exist. The counter is the list cells the readings left
+// in service (the reader builds its lists, the lookups give them back).
+void Relecture(benchmark::State& etat) {
+    constexpr int kLectures = 1'000'000;
+    MoteurPret();
+    LireExp("3x^2-5x+2=0", false);
+    const int64_t avant = LeMagasin().listes.EnService();
+    for (auto _ : etat)
+        for (int i = 0; i < kLectures; ++i) benchmark::DoNotOptimize(LireExp("3x^2-5x+2=0", false));
+    etat.counters["cellules"] = static_cast<double>(LeMagasin().listes.EnService() - avant);
+    etat.SetItemsProcessed(etat.iterations() * kLectures);
+}
+BENCHMARK(Relecture)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Writing the formulas in a notation file's text: each is printed with the
+// interchange texts, read back and compared with the formula written.
+void EcritureEnNotation(benchmark::State& etat, bool grandes) {
+    MoteurPret();
+    ConstructeurListe formules;
+    int64_t noeuds = 0;
+    for (const std::string& f : Corpus(grandes)) {
+        Alo* e = LireExp(f, false);
+        noeuds += Noeuds(e);
+        formules.Ajouter(e);
+    }
+    for (auto _ : etat) benchmark::DoNotOptimize(TexteFichierNotation(nullptr, formules.Resultat()));
     etat.counters["noeuds/s"] = benchmark::Counter(static_cast<double>(noeuds * etat.iterations()),
                                                    benchmark::Counter::kIsRate);
 }
@@ -148,5 +167,7 @@ BENCHMARK_CAPTURE(Lecture, grandes_neuves, true, true);
 BENCHMARK_CAPTURE(Impression, scolaires, false, false);
 BENCHMARK_CAPTURE(Impression, scolaires_echange, false, true);
 BENCHMARK_CAPTURE(Impression, grandes, true, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, scolaires, false);
+BENCHMARK_CAPTURE(EcritureEnNotation, grandes, true);
 
 }  // namespace

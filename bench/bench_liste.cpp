@@ -13,15 +13,14 @@
 #include "app/ListeExercices.h"
 #include "app/OuvertureListe.h"
 #include "app/TexteFormules.h"
+#include "bench/MoteurBench.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
-#include "core/Noyau.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
-#include "expressions/Exps.h"
+#include "core/Temporaire.h"
 #include "expressions/LecteurExp.h"
-#include "expressions/Operateurs.h"
 
 namespace {
 
@@ -77,9 +76,8 @@ struct Donnees {
 
 Donnees& LesDonnees() {
     static Donnees d = [] {
-        InitialiserNoyau();
-        InitialiserExpressions();
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
+        MoteurPret();
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         Donnees donnees;
         donnees.fichier = (std::filesystem::temp_directory_path() / "quorvin-bench-liste.exo").string();
         donnees.objetListe = NouvelleListe();
@@ -96,7 +94,6 @@ ChampsListe Champs() { return {std::string("Amélie Côté"_cp), "amelie@ecole.f
 void Enregistrer1000Items(benchmark::State& etat) {
     Donnees& d = LesDonnees();
     for (auto _ : etat) {
-        NiveauxCreationTemporaires comptes(kNiveauxComptes);
         const ListeEnregistree ecrite = EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
         if (ecrite.issue != IssueEnregistrement::enregistree) etat.SkipWithError(ecrite.message.c_str());
     }
@@ -107,7 +104,6 @@ void Ouvrir1000Items(benchmark::State& etat) {
     Donnees& d = LesDonnees();
     EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
     for (auto _ : etat) {
-        NiveauxCreationTemporaires comptes(kNiveauxComptes);
         const ListeOuverte lue = OuvrirListe(d.fichier);
         if (lue.issue != IssueOuverture::ouverte) etat.SkipWithError(lue.message.c_str());
         etat.PauseTiming();
@@ -126,7 +122,6 @@ void OuvrirDansLaFenetre1000Items(benchmark::State& etat) {
     static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
     {
         FicheListePb fiche;
         for (auto _ : etat)

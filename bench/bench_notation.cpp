@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/MoteurBench.h"
 #include "core/Cp1252.h"
 #include "core/EcritureNotation.h"
 #include "core/EntreesSorties.h"
@@ -12,9 +13,9 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
-#include "core/Noyau.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 
 namespace {
@@ -47,7 +48,8 @@ struct Donnees {
 
 Donnees& LesDonnees() {
     static Donnees d = [] {
-        InitialiserNoyau();
+        MoteurPret();
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         for (const char* nom : {"nom", "sorteDe", "com", "valeur", "coefficient", "creation", "donnees", "si", "alors"})
             put_prop(Symbole(nom), sym::vrai, sym::enregistrable);
         Donnees donnees;
@@ -68,7 +70,6 @@ void LireConnaissances(benchmark::State& etat) {
     Donnees& d = LesDonnees();
     RemplacerFichier(d.fichier, d.connaissances);
     for (auto _ : etat) {
-        NiveauxCreationTemporaires comptes(kNiveauxComptes);
         benchmark::DoNotOptimize(LireFichier(d.fichier, false));
         etat.PauseTiming();
         LibererTout(kZrefDurable);

@@ -7,6 +7,8 @@
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
+#include "core/ServicesExpressions.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 
 namespace quorvin {
@@ -154,17 +156,8 @@ std::string TexteOuVide(const Alo* x) {
 }
 
 std::string TexteAvecRefs(const Alo* x) {
-    const bool avant = marquesVisibles;
-    marquesVisibles = true;
-    std::string t;
-    try {
-        t = Texte(x);
-    } catch (...) {
-        marquesVisibles = avant;
-        throw;
-    }
-    marquesVisibles = avant;
-    return t;
+    Temporaire marques(marquesVisibles, true);
+    return Texte(x);
 }
 
 std::string TexteMajuscules(const Alo* x) {
@@ -211,17 +204,12 @@ bool EgalTexte(const Alo* a, const Alo* b) { return EnMinuscules(TexteOuVide(a))
 
 namespace {
 
-OrdreExpressions ordreExpressions;
-
 const Alo* AtomeDeFeuille(const Alo* x) {
-    if (x == nullptr || x->genre() != Genre::expression || ordreExpressions.atomeDeFeuille == nullptr) return x;
-    const Alo* atome = ordreExpressions.atomeDeFeuille(x);
-    return atome != nullptr ? atome : x;
+    if (x == nullptr || x->genre() != Genre::expression) return x;
+    return servicesExpressions.atomeDeFeuille(x);
 }
 
 }  // namespace
-
-void InstallerOrdreExpressions(const OrdreExpressions& ordre) { ordreExpressions = ordre; }
 
 bool Inf(const Alo* a, const Alo* b) {
     if (a == nullptr || b == nullptr) {
@@ -241,8 +229,7 @@ bool Inf(const Alo* a, const Alo* b) {
         return EnMinuscules(TexteOuVide(a)) <= EnMinuscules(TexteOuVide(b));
     }
     if (EstEntier(a) && EstEntier(b)) return ValeurEntiere(a) < ValeurEntiere(b);
-    if (ordreExpressions.infExpressions == nullptr) LeverErreur(std::string("Inf, ordre des expressions non installé"_cp));
-    return ordreExpressions.infExpressions(a, b);
+    return servicesExpressions.infExpressions(a, b);
 }
 
 }  // namespace quorvin

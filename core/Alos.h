@@ -52,17 +52,8 @@ inline constexpr NiveauxCreation kNiveauxComptes{kZrefDurable, kZrefDurableT, kZ
 inline NiveauxCreation niveauxCreation = kNiveauxPermanents;
 inline int16_t NiveauCreation() { return niveauxCreation.courant; }
 
-// Sets the creation levels for the lifetime of the object, then restores them.
-class NiveauxCreationTemporaires {
-public:
-    explicit NiveauxCreationTemporaires(NiveauxCreation n) : avant_(niveauxCreation) { niveauxCreation = n; }
-    ~NiveauxCreationTemporaires() { niveauxCreation = avant_; }
-    NiveauxCreationTemporaires(const NiveauxCreationTemporaires&) = delete;
-    NiveauxCreationTemporaires& operator=(const NiveauxCreationTemporaires&) = delete;
-
-private:
-    NiveauxCreation avant_;
-};
+// A set-up step or a loading sets them for a while with `Temporaire`
+// (core/Temporaire.h).
 inline int16_t NiveauCreationT() { return niveauxCreation.T; }
 
 // What kind of value an Alo is, for the fast tests of the hot paths.
@@ -219,7 +210,7 @@ void Affecter(T*& x, V* v) {
     x = v;
 }
 
-// Text operations.
+// Text operations. The mode flags are set for a while with `Temporaire`.
 inline uint8_t guillemets = 0;  // quote flag: set by the writers of files
 inline bool marquesVisibles = false;  // count marks shown in texts
 std::string Texte(const Alo* x);
@@ -237,17 +228,10 @@ bool Egal(const Alo* a, const Alo* b);
 bool EgalTexte(const Alo* a, const Alo* b);
 bool Inf(const Alo* a, const Alo* b);
 
-// Null sorts first by default; the knowledge-base saver switches it.
+// Null sorts first by default; the knowledge-base saver switches it for a
+// while.
 inline bool videEnPremier = true;
 
-// How the expression layer takes part in the general order: the atom that an
-// atom leaf stands for, and the order of two expressions that are not both
-// whole numbers. Installed by the expression layer at start-up.
-struct OrdreExpressions {
-    const Alo* (*atomeDeFeuille)(const Alo* x) = nullptr;
-    bool (*infExpressions)(const Alo* a, const Alo* b) = nullptr;
-};
-void InstallerOrdreExpressions(const OrdreExpressions& ordre);
 // Expression nodes and whole numbers, which stand as leaves.
 inline bool EstExpression(const Alo* x) {
     return x != nullptr && (x->genre() == Genre::expression || x->genre() == Genre::entier);

@@ -6,30 +6,13 @@
 
 #include "core/Alos.h"
 #include "core/Cp1252.h"
+#include "core/ServicesProgramme.h"
 
 namespace quorvin {
 
 namespace {
 
-class InterlocuteurConsole final : public Interlocuteur {
-public:
-    void Avertir(std::string_view message) override { Ecrire(message); }
-    void Informer(std::string_view message) override { Ecrire(message); }
-
-private:
-    static void Ecrire(std::string_view message) {
-        const std::string utf8 = Cp1252VersUtf8(message);
-        std::fprintf(stderr, "%s\n", utf8.c_str());
-    }
-};
-
-InterlocuteurConsole interlocuteurConsole;
-Interlocuteur* interlocuteur = nullptr;
-CanalErreursLecture* canalLecture = nullptr;
-SortieTrace* sortieTrace = nullptr;
-ArretProgramme arretProgramme = nullptr;
 bool affichageErreurs = false;
-std::string (*texteDeCle)(std::string_view cle) = nullptr;
 std::chrono::steady_clock::time_point departTrace = std::chrono::steady_clock::now();
 
 // The text of x for a message; a failure to print it is ignored.
@@ -41,36 +24,33 @@ std::string TexteSur(const Alo* x) {
     }
 }
 
+void EcrireErreurStandard(std::string_view message) {
+    const std::string utf8 = Cp1252VersUtf8(message);
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+}
+
 }  // namespace
 
-Interlocuteur& InterlocuteurCourant() {
-    return interlocuteur != nullptr ? *interlocuteur : interlocuteurConsole;
-}
+InterlocuteurErreurStandard interlocuteurErreurStandard;
+SansTrace sansTrace;
 
-Interlocuteur* InstallerInterlocuteur(Interlocuteur* i) {
-    Interlocuteur* avant = interlocuteur;
-    interlocuteur = i;
-    return avant;
-}
+void InterlocuteurErreurStandard::Avertir(std::string_view message) { EcrireErreurStandard(message); }
+void InterlocuteurErreurStandard::Informer(std::string_view message) { EcrireErreurStandard(message); }
 
-std::string TexteLangue(std::string_view cle) {
-    return texteDeCle != nullptr ? texteDeCle(cle) : std::string(cle);
-}
+std::string TexteLangue(std::string_view cle) { return servicesProgramme.texteLangue(cle); }
 
-void InstallerTextesLangue(std::string (*texte)(std::string_view cle)) { texteDeCle = texte; }
+std::string TexteCle(std::string_view cle) { return std::string(cle); }
 
-CanalErreursLecture* InstallerCanalErreursLecture(CanalErreursLecture* canal) {
-    CanalErreursLecture* avant = canalLecture;
-    canalLecture = canal;
-    return avant;
+void ServiceManquant(std::string_view nom) {
+    throw erreur_gene(std::string("service manquant : ") + std::string(nom));
 }
 
 bool AffichageErreurs() { return affichageErreurs; }
 
 void BasculerAffichageErreurs() {
     affichageErreurs = !affichageErreurs;
-    InterlocuteurCourant().Informer(affichageErreurs ? "On montre les erreurs"_cp
-                                                     : "On ne montre plus les erreurs"_cp);
+    servicesProgramme.interlocuteur->Informer(affichageErreurs ? "On montre les erreurs"_cp
+                                                               : "On ne montre plus les erreurs"_cp);
 }
 
 void LeverErreur(std::string message) {
@@ -79,7 +59,7 @@ void LeverErreur(std::string message) {
 }
 
 void LeverErreurSignalee(std::string message) {
-    if (canalLecture != nullptr) canalLecture->Signaler(std::move(message));
+    if (canalErreursLecture != nullptr) canalErreursLecture->Signaler(std::move(message));
     LeverErreur(std::move(message));
 }
 
@@ -100,19 +80,17 @@ void ErreurMethode(std::string_view nom, const Alo* x) {
     LeverErreur(std::move(message));
 }
 
-void Avertir(std::string_view message) { InterlocuteurCourant().Avertir(message); }
+void Avertir(std::string_view message) { servicesProgramme.interlocuteur->Avertir(message); }
 
 void ErreurFatale(std::string_view message) {
     Avertir(message);
-    if (arretProgramme != nullptr) arretProgramme();
-    std::fflush(nullptr);
-    std::_Exit(EXIT_FAILURE);
+    servicesProgramme.arret();
+    ArretImmediat();  // a stop that returned
 }
 
-ArretProgramme InstallerArretProgramme(ArretProgramme arret) {
-    ArretProgramme avant = arretProgramme;
-    arretProgramme = arret;
-    return avant;
+void ArretImmediat() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 std::string FormaterTrace(std::string_view modele, const Alo* x) {
@@ -126,18 +104,12 @@ std::string FormaterTrace3(std::string_view modele, const Alo* a, const Alo* b, 
     return FormaterTrace(FormaterTrace(FormaterTrace(modele, a), b), c);
 }
 
-SortieTrace* InstallerSortieTrace(SortieTrace* sortie) {
-    SortieTrace* avant = sortieTrace;
-    sortieTrace = sortie;
-    return avant;
-}
-
 void RemettreTraceAZero() { departTrace = std::chrono::steady_clock::now(); }
 
 void Tracer(std::string_view ligne) {
     const std::string_view horloge = "¤"_cp;
     const std::size_t marque = ligne.find(horloge);
-    if (marque == std::string_view::npos || sortieTrace == nullptr) return;
+    if (marque == std::string_view::npos) return;
     using namespace std::chrono;
     const auto ecoule = duration_cast<milliseconds>(steady_clock::now() - departTrace).count();
     char temps[32];
@@ -146,7 +118,7 @@ void Tracer(std::string_view ligne) {
                   static_cast<long long>(ecoule % 1000));
     std::string texte(ligne);
     texte.replace(marque, horloge.size(), temps);
-    sortieTrace->EcrireLigne(texte);
+    servicesProgramme.sortieTrace->EcrireLigne(texte);
 }
 
 }  // namespace quorvin

@@ -2,8 +2,8 @@
 //
 // Every error of the system is an `erreur_gene` carrying a Windows-1252
 // message. The engine never talks to a window itself: it calls the
-// `Interlocuteur` installed by the application (tests install a recording
-// one), which shows messages in dialog boxes.
+// interlocutor of the program's services (ServicesProgramme.h), which the
+// program makes its dialog boxes (tests install a recording one).
 #pragma once
 
 #include <exception>
@@ -24,7 +24,8 @@ private:
     std::string message_;
 };
 
-// Who the engine shows its messages to.
+// Who the engine shows its messages to: the program's dialog boxes, a
+// tool's standard error, a test's record (ServicesProgramme.h).
 class Interlocuteur {
 public:
     virtual ~Interlocuteur() = default;
@@ -34,27 +35,29 @@ public:
     virtual void Informer(std::string_view message) = 0;
 };
 
-// The installed interlocutor; the default one writes to the standard error.
-Interlocuteur& InterlocuteurCourant();
-// Installs `i` (null restores the default) and answers the previous one.
-Interlocuteur* InstallerInterlocuteur(Interlocuteur* i);
+// The interlocutor of runs without windows: every message is a line on the
+// standard error.
+class InterlocuteurErreurStandard final : public Interlocuteur {
+public:
+    void Avertir(std::string_view message) override;
+    void Informer(std::string_view message) override;
+};
+extern InterlocuteurErreurStandard interlocuteurErreurStandard;
 
-// The language text of a key, from the texts the application loads; until
-// they are installed, the key itself is the text.
+// The language text of a key, from the texts the program installed.
 std::string TexteLangue(std::string_view cle);
-void InstallerTextesLangue(std::string (*texteDeCle)(std::string_view cle));
+// For runs without a language file: the key stands for its text.
+std::string TexteCle(std::string_view cle);
 
 // Where errors raised while a file is read are sent: the reader adds the
-// current line and a pointer line, then raises.
+// current line and a pointer line, then raises. The reader of the notation
+// sets itself here for the time of a reading (with `Temporaire`).
 class CanalErreursLecture {
 public:
     virtual ~CanalErreursLecture() = default;
     [[noreturn]] virtual void Signaler(std::string message) = 0;
 };
-
-// Installs the reader's channel for the time of a reading (null: none) and
-// answers the previous one, which the reader restores afterwards.
-CanalErreursLecture* InstallerCanalErreursLecture(CanalErreursLecture* canal);
+inline CanalErreursLecture* canalErreursLecture = nullptr;
 
 // The switch that also shows every raised error in a box; off at start.
 bool AffichageErreurs();
@@ -71,28 +74,30 @@ void BasculerAffichageErreurs();
 [[noreturn]] void ErreurMethode(std::string_view nom, const Alo* x);
 
 void Avertir(std::string_view message);
-// Shows the message, then ends the program at once through the installed
-// stop.
+// Shows the message, then ends the program at once through the program's
+// stop (ServicesProgramme.h).
 [[noreturn]] void ErreurFatale(std::string_view message);
-// The stop of ErreurFatale: the program installs its own (which closes the
-// windows' toolkit first); by default the process exits with a failure
-// status. It must not return. Null restores the default; answers the
-// previous one.
-using ArretProgramme = void (*)();
-ArretProgramme InstallerArretProgramme(ArretProgramme arret);
+// The stop of runs without windows: what was written is flushed and the
+// process exits with a failure status.
+[[noreturn]] void ArretImmediat();
 
 // Trace lines: a model such as "remp, e=# p=#" filled with printed values.
 std::string FormaterTrace(std::string_view modele, const Alo* x);
 std::string FormaterTrace3(std::string_view modele, const Alo* a, const Alo* b, const Alo* c);
 
-// Where trace lines go (the trace window and its file).
+// Where trace lines go: the trace window and its file (ServicesProgramme.h).
 class SortieTrace {
 public:
     virtual ~SortieTrace() = default;
     virtual void EcrireLigne(std::string_view ligne) = 0;
 };
 
-SortieTrace* InstallerSortieTrace(SortieTrace* sortie);
+// The trace output of runs without a trace window: lines go nowhere.
+class SansTrace final : public SortieTrace {
+public:
+    void EcrireLigne(std::string_view) override {}
+};
+extern SansTrace sansTrace;
 // Restarts the clock whose elapsed time replaces "¤" in trace lines.
 void RemettreTraceAZero();
 // Writes the line when it holds "¤" (replaced by the elapsed time); else nothing.

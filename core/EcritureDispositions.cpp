@@ -7,6 +7,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 
 namespace quorvin {
@@ -128,7 +129,7 @@ std::vector<std::string> LignesDeCommentaire(const Alo* commentaires) {
 }  // namespace
 
 void AjouterDispositionValeur(std::string& sortie, const Alo* valeur) {
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     VerifierRelisible(valeur);
     Decoupeur decoupeur(sortie);
     decoupeur.AjouterValeur(valeur);
@@ -136,7 +137,7 @@ void AjouterDispositionValeur(std::string& sortie, const Alo* valeur) {
 }
 
 void AjouterDispositionObjet(std::string& sortie, const Alo* valeur) {
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     const std::vector<const propriete*> ecrites =
         ProprietesEcrites(ObjetEcrit(valeur), [](const symbole*) { return true; });
     Decoupeur decoupeur(sortie);
@@ -157,7 +158,7 @@ void AjouterDispositionConnaissances(std::string& sortie, const Alo* valeur, con
         AjouterDispositionValeur(sortie, valeur);
         return;
     }
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     const std::vector<const propriete*> ecrites =
         ProprietesEcrites(ObjetEcrit(valeur), [exclus](const symbole* nom) {
             return get_prop(const_cast<symbole*>(nom), sym::enregistrable) == sym::vrai &&

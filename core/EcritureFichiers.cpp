@@ -3,6 +3,7 @@
 #include "core/EntreesSorties.h"
 #include "core/FichiersOctets.h"
 #include "core/Objets.h"
+#include "core/Temporaire.h"
 
 namespace quorvin {
 
@@ -36,7 +37,7 @@ bool AjouterAuFichier(const Alo* valeur, std::string_view fichier) {
         AjouterDispositionValeur(texte, valeur);
         return RemplacerFichier(fichier, texte);
     }
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     VerifierRelisible(valeur);
     return AjouterLigneAuFichier(fichier, Texte(valeur));
 }

@@ -32,17 +32,6 @@ namespace quorvin {
 
 class liste;
 
-// Sets the quote flag for the lifetime of the object, then restores it.
-class GuillemetsTemporaires {
-public:
-    GuillemetsTemporaires() : avant_(guillemets) { guillemets = 1; }
-    ~GuillemetsTemporaires() { guillemets = avant_; }
-    GuillemetsTemporaires(const GuillemetsTemporaires&) = delete;
-    GuillemetsTemporaires& operator=(const GuillemetsTemporaires&) = delete;
-
-private:
-    uint8_t avant_;
-};
 
 // Raises erreur_gene when the text of x, read at that depth, would not give
 // back the same value.

@@ -27,33 +27,17 @@ liste* LireFichier(std::string_view fichier, bool montrer);
 // Every value of bytes read as the content of the file named `nom`.
 liste* LireContenu(std::string_view contenu, std::string_view nom, bool montrer);
 
-// The text between "<<" and ">>". With the switch off (at start), it is
-// read as the list (DefExpression "text"); with the switch on and an
-// expression reader installed, the value is what that reader answers. The
-// expression layer installs its reader once the operator table is loaded.
-using LecteurExpressions = Alo* (*)(const std::string& texte);
-void InstallerLecteurExpressions(LecteurExpressions lecteur);
-bool LectureExpressions();
-// Sets the switch and answers its previous state.
-bool ChangerLectureExpressions(bool active);
+// The text between "<<" and ">>". With the reading switch off (at start),
+// it is read as the list (DefExpression "text"); with the switch on, as the
+// formula the expression layer reads in it (ServicesExpressions.h). Those
+// who read formulas set the switch for a while with `Temporaire`.
+inline bool lectureExpressions = false;
 // Reads an expression text as the current switch says.
 Alo* ValeurExpressionLue(const std::string& texte);
 
 // The interchange flag of the expression reader: on while a file is read
 // and while the text of an expression is read.
-bool ModeEchange();
-
-// Sets the interchange flag for the lifetime of the object, then restores it.
-class ModeEchangeTemporaire {
-public:
-    explicit ModeEchangeTemporaire(bool actif);
-    ~ModeEchangeTemporaire();
-    ModeEchangeTemporaire(const ModeEchangeTemporaire&) = delete;
-    ModeEchangeTemporaire& operator=(const ModeEchangeTemporaire&) = delete;
-
-private:
-    bool avant_;
-};
+inline bool modeEchange = false;
 
 // Writing: the file is replaced only once everything was written (a
 // temporary file beside it is renamed over it). Answers false on an

@@ -86,7 +86,7 @@ Alo* Produit(liste* arguments) {
         else if (EstDecimal(c->premier)) decimaux *= ValeurDecimale(c->premier);
         else return ValeurErreur();
     }
-    if (entiers == ValeurErreur()) return ValeurErreur();
+    if (EstValeurErreur(entiers)) return ValeurErreur();
     if (decimaux == 1) return entiers;
     return DecimalFini(ValeurEntiere(entiers) * decimaux);
 }

@@ -27,8 +27,8 @@ LecteurNotation::LecteurNotation(std::string_view texte)
       depuisFichier_(false),
       ligne_(texte),
       numeroLigne_(1),
-      canalPrecedent_(InstallerCanalErreursLecture(this)),
-      echange_(ModeEchange()) {
+      canal_(canalErreursLecture, this),
+      echange_(modeEchange, modeEchange) {
     while (pos_ < ligne_.size() && !EstSignificatif(ligne_[pos_])) ++pos_;
     fin_ = ligne_.size();
     while (fin_ > pos_ && !EstSignificatif(ligne_[fin_ - 1])) --fin_;
@@ -43,10 +43,8 @@ LecteurNotation::LecteurNotation(std::string_view contenu, std::string nomFichie
     : nomSource_(std::move(nomFichier)),
       depuisFichier_(true),
       contenu_(contenu),
-      canalPrecedent_(InstallerCanalErreursLecture(this)),
-      echange_(true) {}
-
-LecteurNotation::~LecteurNotation() { InstallerCanalErreursLecture(canalPrecedent_); }
+      canal_(canalErreursLecture, this),
+      echange_(modeEchange, true) {}
 
 void LecteurNotation::LigneSuivante() {
     if (!depuisFichier_) Erreur("expression inachevée"_cp);

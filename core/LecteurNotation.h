@@ -48,6 +48,7 @@
 
 #include "core/Base.h"
 #include "core/EntreesSorties.h"
+#include "core/Temporaire.h"
 
 namespace quorvin {
 
@@ -68,7 +69,7 @@ public:
     explicit LecteurNotation(std::string_view texte);
     // A reading of the bytes of a file (CR LF or LF line ends).
     LecteurNotation(std::string_view contenu, std::string nomFichier);
-    ~LecteurNotation() override;
+    ~LecteurNotation() override = default;
     LecteurNotation(const LecteurNotation&) = delete;
     LecteurNotation& operator=(const LecteurNotation&) = delete;
 
@@ -125,8 +126,8 @@ private:
     bool finLue_ = false;       // a value at depth 1 met the end
     std::string texteErreur_;   // the last error raised through the reader
     std::string contexteErreur_;
-    CanalErreursLecture* canalPrecedent_;
-    ModeEchangeTemporaire echange_;
+    Temporaire<CanalErreursLecture*> canal_;
+    Temporaire<bool> echange_;
 };
 
 }  // namespace quorvin

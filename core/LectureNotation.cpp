@@ -3,16 +3,14 @@
 #include "core/FichiersOctets.h"
 #include "core/LecteurNotation.h"
 #include "core/Listes.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 
 namespace quorvin {
 
 namespace {
-
-LecteurExpressions lecteurExpressions = nullptr;
-bool lectureExpressions = false;
-bool modeEchange = false;
 
 [[noreturn]] void Relever(const std::string& message, bool montrer) {
     if (montrer) Avertir(message);
@@ -34,28 +32,11 @@ std::string ContenuFichier(std::string_view fichier, bool montrer) {
 
 }  // namespace
 
-void InstallerLecteurExpressions(LecteurExpressions lecteur) { lecteurExpressions = lecteur; }
-
-bool LectureExpressions() { return lectureExpressions; }
-
-bool ChangerLectureExpressions(bool active) {
-    const bool avant = lectureExpressions;
-    lectureExpressions = active;
-    return avant;
-}
-
 Alo* ValeurExpressionLue(const std::string& texte) {
-    if (lectureExpressions && lecteurExpressions != nullptr) {
-        ModeEchangeTemporaire echange(true);
-        return lecteurExpressions(texte);
-    }
-    return Liste2(sym::DefExpression, Chaine(texte));
+    if (!lectureExpressions) return Liste2(sym::DefExpression, Chaine(texte));
+    Temporaire echange(modeEchange, true);
+    return servicesExpressions.lireFormule(texte);
 }
-
-bool ModeEchange() { return modeEchange; }
-
-ModeEchangeTemporaire::ModeEchangeTemporaire(bool actif) : avant_(modeEchange) { modeEchange = actif; }
-ModeEchangeTemporaire::~ModeEchangeTemporaire() { modeEchange = avant_; }
 
 Alo* LireTexte(std::string_view texte) {
     LecteurNotation lecteur(texte);

@@ -1,4 +1,4 @@
-// The list cell: creation, accessors, destructive setters, release, printing.
+// The list cell: creation, accessors, destructive setters, release.
 #include "core/Listes.h"
 
 #include "core/Base.h"
@@ -14,15 +14,6 @@ namespace {
 liste* NouvelleCellule() {
     const int16_t niveau = NiveauCreation();
     return LeMagasin().listes.Prendre(niveau == kZrefDurable ? 0 : niveau);
-}
-
-// The count mark of a cell after the first: "[P]", "[T]", "[D]" or "[n]".
-void AjouterMarqueCellule(int16_t z, std::string& texte) {
-    std::string marque = MarqueRef(z);
-    if (marque.empty()) return;
-    marque.front() = '[';
-    marque.back() = ']';
-    texte += marque;
 }
 
 }  // namespace
@@ -251,46 +242,6 @@ void liste::LibererSiInutile() {
 void liste::EmpilerContenu(std::vector<Alo*>& pile) const {
     pile.push_back(reste);
     pile.push_back(premier);
-}
-
-// Printing: nested lists are walked with a stack of the cells that follow.
-
-void liste::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
-    const Alo* const marque = sym::ListeEnReserve;
-    std::vector<const liste*> suites;
-    const liste* c = this;
-    texte += MarqueRef(c->Zref());
-    texte += '(';
-    bool premiere = true;
-    for (;;) {
-        while (c != nullptr) {
-            if (!premiere) {
-                texte += ' ';
-                AjouterMarqueCellule(c->Zref(), texte);
-            }
-            premiere = false;
-            const Alo* e = c->premier;
-            if (e == marque) {
-                texte += "ErreurMémoire"_cp;
-                c = nullptr;
-                break;
-            }
-            if (EstListe(e)) {
-                suites.push_back(c->reste);
-                c = static_cast<const liste*>(e);
-                texte += MarqueRef(c->Zref());
-                texte += '(';
-                premiere = true;
-                continue;
-            }
-            AjouterTexte(e, guillemetsTexte, texte);
-            c = c->reste;
-        }
-        texte += ')';
-        if (suites.empty()) return;
-        c = suites.back();
-        suites.pop_back();
-    }
 }
 
 void PreAllouerListes(int32_t n) { LeMagasin().listes.PreAllouer(n, sym::ListeEnReserve); }

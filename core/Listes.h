@@ -5,9 +5,10 @@
 // counts the value it stores and releases the value it replaces. A released
 // cell holds the symbol `ListeEnReserve` and waits on the free list.
 //
-// Walks along `reste` are loops, and walks into nested lists use an explicit
-// stack where they can be deep (release, printing, raising levels), so that
-// neither a very long nor a very deep list can overflow the call stack.
+// Walks along `reste` are loops, and walks into nested lists and objects use
+// an explicit stack (release, printing, comparisons, copies, traversal,
+// instantiation, raising levels), so that neither a very long nor a very
+// deep structure can overflow the call stack.
 #pragma once
 
 #include <cstdint>
@@ -129,9 +130,6 @@ using Visiteur = Visite (*)(void* contexte, Alo* element);
 void Parcourir(liste* l, void* contexte, int32_t& compteur, Visiteur visiteur);
 // Also descends into unrecognised elements that are lists or objects.
 void ParcourirProfond(liste* l, void* contexte, int32_t& compteur, Visiteur visiteur);
-// Visits one value in place (element of a list or value of a property).
-void VisiterValeur(Alo*& valeur, const Alo* conteneur, void* contexte, int32_t& compteur, Visiteur visiteur,
-                   bool profond);
 
 // Ordering.
 using Comparateur = bool (*)(void* contexte, const Alo* a, const Alo* b);

@@ -1,4 +1,8 @@
 // Equality and order of lists, membership and set relations.
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
@@ -7,11 +11,33 @@ namespace quorvin {
 
 namespace {
 
+using PaireDeCellules = std::pair<const liste*, const liste*>;
+
+// Two lists of the same length whose elements are pairwise equal, nested
+// lists compared with a stack of the cells that follow instead of recursion.
 template <class Egalite>
 bool ElementsEgaux(const liste* a, const liste* b, Egalite egaux) {
-    for (; a != nullptr && b != nullptr; a = a->reste, b = b->reste)
-        if (!egaux(a->premier, b->premier)) return false;
-    return a == nullptr && b == nullptr;
+    std::vector<PaireDeCellules> suites;
+    for (;;) {
+        while (a != nullptr && b != nullptr) {
+            const Alo* ea = a->premier;
+            const Alo* eb = b->premier;
+            a = a->reste;
+            b = b->reste;
+            if (ea == eb) continue;
+            if (EstListe(ea) && EstListe(eb)) {
+                suites.emplace_back(a, b);
+                a = static_cast<const liste*>(ea);
+                b = static_cast<const liste*>(eb);
+            } else if (!egaux(ea, eb)) {
+                return false;
+            }
+        }
+        if (a != nullptr || b != nullptr) return false;
+        if (suites.empty()) return true;
+        std::tie(a, b) = suites.back();
+        suites.pop_back();
+    }
 }
 
 }  // namespace
@@ -22,15 +48,37 @@ bool liste::EgalExact(const Alo& autre) const {
 
 bool liste::EgalSouple(const Alo& autre) const { return ElementsEgaux(this, static_cast<const liste*>(&autre), Egal); }
 
+// Lexicographic: the first pair of elements that are not EgalStrict decides
+// by Inf, the second list giving null once it has ended; when the first list
+// ends first, the answer is whether the second one goes on. Two nested lists
+// decide by this same order, so the walk goes down into them with a stack of
+// the cells that follow; it comes back up only when they are EgalStrict
+// (same length, no element compared with the null after an end).
 bool liste::inf1(const Alo& autre) const {
     const liste* a = this;
     const liste* b = static_cast<const liste*>(&autre);
-    for (; a != nullptr; a = a->reste) {
-        const Alo* eb = b != nullptr ? b->premier : nullptr;
-        if (!EgalStrict(a->premier, eb)) return Inf(a->premier, eb);
-        if (b != nullptr) b = b->reste;
+    std::vector<PaireDeCellules> suites;
+    bool secondeFinie = false;  // b has ended while a went on
+    for (;;) {
+        for (; a != nullptr; a = a->reste) {
+            const Alo* ea = a->premier;
+            const Alo* eb = b != nullptr ? b->premier : nullptr;
+            if (b == nullptr) secondeFinie = true;
+            if (ea != eb && EstListe(ea) && EstListe(eb)) {
+                suites.emplace_back(a->reste, b->reste);
+                a = static_cast<const liste*>(ea);
+                b = static_cast<const liste*>(eb);
+                secondeFinie = false;
+                break;
+            }
+            if (!EgalStrict(ea, eb)) return Inf(ea, eb);
+            if (b != nullptr) b = b->reste;
+        }
+        if (a != nullptr) continue;  // gone down into a pair of lists
+        if (b != nullptr || secondeFinie || suites.empty()) return b != nullptr;
+        std::tie(a, b) = suites.back();
+        suites.pop_back();
     }
-    return b != nullptr;
 }
 
 liste* MembrePointeur(const Alo* x, liste* l) {

@@ -1,4 +1,6 @@
-// Copies of lists.
+// Copies of lists. Nested lists are walked with a stack, not by recursion.
+#include <vector>
+
 #include "core/Base.h"
 #include "core/Listes.h"
 
@@ -19,10 +21,27 @@ Alo* copylist(Alo* l) {
 }
 
 liste* CopieProfonde(const liste* l) {
-    ConstructeurListe copie;
-    for (; l != nullptr; l = l->reste)
-        copie.Ajouter(EstListe(l->premier) ? CopieProfonde(static_cast<const liste*>(l->premier)) : l->premier);
-    return copie.Resultat();
+    // The copies under way, innermost last, each with the rest of its source
+    // still to copy.
+    struct EnCours {
+        const liste* source;
+        ConstructeurListe copie;
+    };
+    std::vector<EnCours> pile{{l, {}}};
+    for (;;) {
+        EnCours& haut = pile.back();
+        if (haut.source == nullptr) {
+            liste* copie = haut.copie.Resultat();
+            pile.pop_back();
+            if (pile.empty()) return copie;
+            pile.back().copie.Ajouter(copie);
+            continue;
+        }
+        Alo* element = haut.source->premier;
+        haut.source = haut.source->reste;
+        if (EstListe(element)) pile.push_back({static_cast<const liste*>(element), {}});
+        else haut.copie.Ajouter(element);
+    }
 }
 
 liste* Debut(const liste* l, int32_t n) {
@@ -47,23 +66,28 @@ liste* SansElement(const liste* l, const Alo* x) {
     return copie.Resultat();
 }
 
-namespace {
-
-void AjouterAplati(Alo* x, ConstructeurListe& copie) {
-    for (const liste* c = static_cast<liste*>(x); c != nullptr; c = c->reste) {
-        if (EstListe(c->premier)) AjouterAplati(c->premier, copie);
-        else copie.Ajouter(c->premier);
-    }
-}
-
-}  // namespace
-
 liste* Aplatir(Alo* l) {
     if (l == nullptr) return nullptr;
     if (!EstListe(l)) return Liste1(l);
     ConstructeurListe copie;
-    AjouterAplati(l, copie);
-    return copie.Resultat();
+    // The cells that follow each nested list being flattened.
+    std::vector<const liste*> suites;
+    const liste* c = static_cast<const liste*>(l);
+    for (;;) {
+        for (; c != nullptr; c = c->reste) {
+            if (!EstListe(c->premier)) {
+                copie.Ajouter(c->premier);
+                continue;
+            }
+            suites.push_back(c->reste);
+            c = static_cast<const liste*>(c->premier);
+            break;
+        }
+        if (c != nullptr) continue;
+        if (suites.empty()) return copie.Resultat();
+        c = suites.back();
+        suites.pop_back();
+    }
 }
 
 }  // namespace quorvin

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "core/Cp1252.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/TexteUtil.h"
 
@@ -92,16 +93,12 @@ Magasin& LeMagasin() {
 
 namespace {
 
-PartExpressions partExpressions;
-
 template <class T>
 void Vider(T& x) {
     x.Vider();
 }
 
 }  // namespace
-
-void InstallerPartExpressions(const PartExpressions& part) { partExpressions = part; }
 
 void LibererAlos(SortePurgee sorte, int16_t seuil) {
     Magasin& m = LeMagasin();
@@ -127,7 +124,7 @@ void LibererTout(int16_t seuil) {
     for (SortePurgee sorte : {SortePurgee::chaines, SortePurgee::decimaux, SortePurgee::listes, SortePurgee::objets,
                               SortePurgee::dates, SortePurgee::moments})
         LibererAlos(sorte, seuil);
-    if (partExpressions.purger != nullptr) partExpressions.purger(seuil);
+    servicesExpressions.purger(seuil);
     Magasin& m = LeMagasin();
     m.chaines.DetruireReserve();
     m.decimaux.DetruireReserve();
@@ -166,9 +163,8 @@ Releve Relever() {
     r.listes = m.listes.EnService() + m.listes.Libres() + m.listes.EnReserve();
     r.objets = m.objets.EnService() + m.objets.EnReserve();
     r.proprietes = m.proprietes.EnService() + m.proprietes.EnReserve();
-    for (int arite = 0; arite < 4; ++arite)
-        r.expressions[arite] = partExpressions.compteur != nullptr ? partExpressions.compteur(arite) : 0;
-    r.boites = partExpressions.boites != nullptr ? partExpressions.boites() : 0;
+    for (int classe = 0; classe < 4; ++classe) r.expressions[classe] = servicesExpressions.compteurNoeuds(classe);
+    r.boites = servicesExpressions.compteurBoites();
     return r;
 }
 

@@ -58,18 +58,11 @@ struct Magasin {
 
 Magasin& LeMagasin();
 
-// The expression layer's share of the purge and of the counters.
-struct PartExpressions {
-    void (*purger)(int16_t seuil) = nullptr;
-    int64_t (*compteur)(int arite) = nullptr;  // live nodes: 0, 1, 2 or n (3)
-    int64_t (*boites)() = nullptr;               // live display boxes
-};
-void InstallerPartExpressions(const PartExpressions& part);
-
 // Purges one kind of pooled value at the threshold.
 enum class SortePurgee { chaines, decimaux, listes, objets, dates, moments };
 void LibererAlos(SortePurgee sorte, int16_t seuil);
-// The full purge: every kind, the expressions, then the reserves destroyed.
+// The full purge: every kind, the expressions (ServicesExpressions.h), then
+// the reserves destroyed.
 void LibererTout(int16_t seuil);
 
 // The memory report lines, "MemAlloc: …" twice; after RazMemoire, the

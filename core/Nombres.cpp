@@ -11,6 +11,7 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
 
 namespace quorvin {
@@ -19,16 +20,6 @@ namespace {
 
 // Hash codes of whole numbers and expressions run over 721 values.
 constexpr int kModuleHachage = 721;
-
-// Stands in the error value's slot until the expression layer installs the
-// real leaf: prints "erreur" and carries the integer limit.
-class ErreurProvisoire final : public AloAvecProp {
-public:
-    ErreurProvisoire() : AloAvecProp(Genre::autre) {}
-    void ToStr(uint8_t, std::string& texte) const override { texte += "erreur"; }
-    int32_t ValNumInteger() override { return kLimiteEntiers; }
-    std::string_view NomClasse() const override { return "ExpErreur"; }
-};
 
 // Whole numbers by value, the small ones in an array.
 struct TableEntiers {
@@ -45,8 +36,6 @@ TableEntiers& Table() {
     return *table;
 }
 
-Alo* valeurErreur = nullptr;
-Alo* (*feuilleChiffre)(int chiffre) = nullptr;
 liste* listeZeroZero = nullptr;
 
 constexpr std::array<long double, 14> kDecimauxPartages = {
@@ -61,13 +50,12 @@ entier* Creer(TableEntiers& t, int32_t n) {
 
 }  // namespace
 
-Alo* ValeurErreur() {
-    static ErreurProvisoire provisoire;
-    return valeurErreur != nullptr ? valeurErreur : &provisoire;
-}
+Alo* ValeurErreur() { return servicesExpressions.valeurErreur(); }
 
-void InstallerValeurErreur(Alo* v) { valeurErreur = v; }
-void InstallerFeuilleChiffre(Alo* (*feuille)(int chiffre)) { feuilleChiffre = feuille; }
+bool EstValeurErreur(const Alo* x) {
+    // The error value is an expression leaf: no other value asks the table.
+    return x != nullptr && x->genre() == Genre::expression && x == ValeurErreur();
+}
 
 void CreerNombresPartages() {
     for (int i = 0; i <= 100; ++i) Entier(i);
@@ -103,8 +91,8 @@ liste* ListeZeroZero() { return listeZeroZero; }
 int64_t NombreEntiersCrees() { return Table().crees; }
 
 int32_t ValeurEntiere(const Alo* x) {
-    if (x != nullptr && x == ValeurErreur()) return kLimiteEntiers;
-    return EstEntier(x) ? static_cast<const entier*>(x)->valeur : 0;
+    if (EstEntier(x)) return static_cast<const entier*>(x)->valeur;
+    return EstValeurErreur(x) ? kLimiteEntiers : 0;
 }
 
 Alo* Decimal(long double x) {
@@ -134,17 +122,17 @@ long double ValeurReelle(const Alo* x) { return EstEntier(x) ? ValeurEntiere(x) 
 bool ProcheNombres(const Alo* a, const Alo* b) { return Proche(ValeurReelle(a), ValeurReelle(b)); }
 
 Alo* SommeEntiers(Alo* a, Alo* b) {
-    if (a == ValeurErreur() || b == ValeurErreur()) return ValeurErreur();
+    if (EstValeurErreur(a) || EstValeurErreur(b)) return ValeurErreur();
     return Entier(static_cast<int64_t>(ValeurEntiere(a)) + ValeurEntiere(b));
 }
 
 Alo* ProduitEntiers(Alo* a, Alo* b) {
-    if (a == ValeurErreur() || b == ValeurErreur()) return ValeurErreur();
+    if (EstValeurErreur(a) || EstValeurErreur(b)) return ValeurErreur();
     return Entier(static_cast<int64_t>(ValeurEntiere(a)) * ValeurEntiere(b));
 }
 
 Alo* PlusPetitNombre(Alo* a, Alo* b) {
-    if (a != ValeurErreur() && (b == ValeurErreur() || Inf(a, b))) return b;
+    if (!EstValeurErreur(a) && (EstValeurErreur(b) || Inf(a, b))) return b;
     return a;
 }
 
@@ -205,9 +193,8 @@ Alo* entier::Arguments() {
     if (valeur < 0) {
         arguments = Liste1(Entier(Magnitude(valeur)));
     } else {
-        if (feuilleChiffre == nullptr) ErreurMethode("Arguments", this);
         ConstructeurListe chiffres;
-        for (char c : std::to_string(valeur)) chiffres.Ajouter(feuilleChiffre(c - '0'));
+        for (char c : std::to_string(valeur)) chiffres.Ajouter(servicesExpressions.feuilleChiffre(c - '0'));
         arguments = chiffres.Resultat();
     }
     put_prop(this, arguments, cle);

@@ -73,13 +73,10 @@ public:
 };
 
 // The error value: the expression leaf of the boolean operator whose value
-// is the symbol `erreur`, made by the expression layer. Until then a core
-// value that prints "erreur" stands in its slot.
+// is the symbol `erreur`, made by the expression layer
+// (ServicesExpressions.h).
 Alo* ValeurErreur();
-void InstallerValeurErreur(Alo* v);
-// How a natural number makes the digit leaves of its arguments; installed by
-// the expression layer.
-void InstallerFeuilleChiffre(Alo* (*feuille)(int chiffre));
+bool EstValeurErreur(const Alo* x);
 
 // The whole-number table and the shared constants, set up at start-up.
 void CreerNombresPartages();

@@ -41,43 +41,15 @@ void Transferer(Alo* source, Alo* cible, Alo* exclus, std::string_view operation
 
 }  // namespace
 
-void propriete::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
-    texte += '[';
-    AjouterTexte(nom, guillemetsTexte, texte);
-    texte += ' ';
-    AjouterTexte(valeur, guillemetsTexte, texte);
-    texte += ']';
-}
-
 void propriete::EmpilerContenu(std::vector<Alo*>& pile) const { pile.push_back(valeur); }
-
-void objet::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
-    texte += MarqueRef(Zref());
-    texte += '{';
-    bool premier = true;
-    for (const propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) {
-        if (guillemetsTexte != 0 && r->valeur == nullptr) continue;
-        if (!premier) texte += ' ';
-        premier = false;
-        r->ToStr(guillemetsTexte, texte);
-    }
-    texte += '}';
-}
-
-Alo* objet::Instancier(Alo* liaisons) {
-    for (propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) {
-        if (r->valeur == nullptr) continue;
-        r->valeur = r->valeur->Instancier(liaisons);
-        Retenir(r->valeur, this);
-    }
-    return this;
-}
 
 void objet::EmpilerContenu(std::vector<Alo*>& pile) const {
     for (const propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) pile.push_back(r->valeur);
 }
 
 void objet::Vider() {
+    Modifier();
+    observe = false;
     ReserveProprietes& reserve = LeMagasin().proprietes;
     propriete* r = premierePropriete;
     premierePropriete = nullptr;
@@ -131,6 +103,7 @@ void put_prop(Alo* x, Alo* v, symbole* p) {
     }
     ProtegerComme(v, x);
     if (x != o) ProtegerComme(v, o);
+    o->Modifier();
     if (propriete* r = Enregistrement(o, p)) {
         r->valeur = v;
         return;
@@ -186,12 +159,6 @@ void transfererProprietesEnCopiant(Alo* source, Alo* cible, Alo* exclus) {
 bool ComparerSelonPropriete(void* p, const Alo* a, const Alo* b) {
     const auto* nom = static_cast<const symbole*>(p);
     return Inf(get_prop(const_cast<Alo*>(a), nom), get_prop(const_cast<Alo*>(b), nom));
-}
-
-void ParcourirObjet(objet* o, void* contexte, int32_t& compteur, Visiteur visiteur, bool profond) {
-    if (o == nullptr) return;
-    for (propriete* r = o->premierePropriete; r != nullptr; r = r->Suivante())
-        VisiterValeur(r->valeur, o, contexte, compteur, visiteur, profond);
 }
 
 VerdictObjet VerifierObjet(const liste* noms, Alo* o, RapporteurProblemes rapporter, void* contexte) {

@@ -29,9 +29,15 @@ public:
     propriete* Suivante() const { return static_cast<propriete*>(suivant); }
 };
 
+// Every change of an observed object (its records set, added, rewritten)
+// advances this count, so that a table derived from such objects (the
+// operators' lexical tables) knows when to rebuild.
+inline uint64_t changementsObserves = 0;
+
 class objet final : public AloAvecRef {
 public:
     propriete* premierePropriete = nullptr;
+    bool observe = false;
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     Alo* Instancier(Alo* liaisons) override;
@@ -41,6 +47,10 @@ public:
     explicit objet(int16_t zref) : AloAvecRef(Genre::objet, zref) {}
     // Clearing by the purge: the records go to their reserve.
     void Vider();
+    // Called before each change of the records.
+    void Modifier() {
+        if (observe) ++changementsObserves;
+    }
 };
 
 objet* ObjetDe(Alo* x, std::string_view operation);

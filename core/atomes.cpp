@@ -9,7 +9,9 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/TexteUtil.h"
 
 namespace quorvin {
@@ -32,7 +34,6 @@ TableSymboles& Table() {
 }
 
 chaine* chaineVide = nullptr;
-bool (*nomDeVariable)(const Alo* x, std::string& nom) = nullptr;
 
 }  // namespace
 
@@ -58,19 +59,14 @@ symbole* Symbole(std::string_view texte) {
 int64_t NombreSymboles() { return static_cast<int64_t>(Table().parCle.size()); }
 
 symbole* SymboleConcatene(const Alo* a, const Alo* b) {
-    const uint8_t avant = guillemets;
-    guillemets = 0;
-    const std::string texte = TexteOuVide(a) + TexteOuVide(b);
-    guillemets = avant;
-    return Symbole(texte);
+    Temporaire sansGuillemets(guillemets, 0);
+    return Symbole(TexteOuVide(a) + TexteOuVide(b));
 }
 
 symbole* VerifierSymbole(std::string_view message, Alo* x) {
     if (!EstSymbole(x)) LeverErreurAvec(std::string(message) + " n'est pas un symbole", x);
     return static_cast<symbole*>(x);
 }
-
-void InstallerNomDeVariable(bool (*nom)(const Alo* x, std::string& texte)) { nomDeVariable = nom; }
 
 namespace {
 
@@ -81,7 +77,7 @@ bool EstLettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
 bool EstVariable(const Alo* x) {
     std::string nom;
     if (EstSymbole(x)) nom = static_cast<const symbole*>(x)->nomAffiche;
-    else if (nomDeVariable == nullptr || !nomDeVariable(x, nom)) return false;
+    else if (x == nullptr || x->genre() != Genre::expression || !servicesExpressions.nomDeVariable(x, nom)) return false;
     if (nom == "~") return true;
     if (nom.size() == 1) return EstLettre(nom[0]);
     return nom.size() > 1 && nom[0] == '?';

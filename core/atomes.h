@@ -92,10 +92,6 @@ bool EstVariableDeRegle(const Alo* x);
 void DefinirFonction(symbole* s, FonctionPredefinie f, std::string_view documentation);
 FonctionPredefinie FonctionDe(const Alo* x);
 
-// How an expression leaf of the variable operator shows its name; installed
-// by the expression layer, so that EstVariable recognises such leaves.
-void InstallerNomDeVariable(bool (*nomDeVariable)(const Alo* x, std::string& nom));
-
 // Strings.
 chaine* Chaine(std::string_view texte);
 // The shared empty string, created at start-up.

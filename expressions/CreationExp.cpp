@@ -2,9 +2,25 @@
 // node, in this order: failure propagation; digit strings and negative
 // numbers; the class by arity; flattening, brackets and shown product signs
 // (skipped for trees holding a cursor); lookup or creation.
+//
+// The argument list and the information are the caller's temporaries when
+// nobody counts them (a count of 0, as for a list just built while values are
+// counted): a creation takes such lists, and those that no new node keeps
+// (the lookup found the node, or the constructor answered a number, an
+// argument, the failure value) are released before it returns, with the
+// lists it made on the way. A caller that still needs its list afterwards
+// holds a reference to it for the time of the call.
+//
+// A new node enters its registry, marked in creation, before its checks
+// (which may create other nodes); asking for the same node again while it
+// is in creation is an error, and a creation that fails leaves the node
+// neither registered nor counted.
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/Base.h"
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -148,20 +164,67 @@ int16_t HcodeAtome(Alo* valeur) {
     return static_cast<int16_t>(h);
 }
 
+// The lists that pass through one creation: those still uncounted when it
+// ends are released (a freed cell already released by a nested creation is
+// recognised by the freed marker it holds). A creation notes at most the
+// caller's two lists and one list per normalisation.
+class ListesDeCreation {
+public:
+    ListesDeCreation() = default;
+    ListesDeCreation(const ListesDeCreation&) = delete;
+    ListesDeCreation& operator=(const ListesDeCreation&) = delete;
+    ~ListesDeCreation() {
+        for (std::size_t i = 0; i < nombre_; ++i) {
+            liste* l = listes_[i];
+            if (l->Zref() == 0 && l->premier != sym::ListeEnReserve) l->LibererSiInutile();
+        }
+    }
+
+    void Noter(Alo* x) {
+        if (EstListe(x) && x->Zref() == 0 && nombre_ < listes_.size()) listes_[nombre_++] = static_cast<liste*>(x);
+    }
+    // A list handed on to another creation, which takes it.
+    void Oublier(Alo* x) {
+        const auto fin = std::remove(listes_.begin(), listes_.begin() + static_cast<std::ptrdiff_t>(nombre_), x);
+        nombre_ = static_cast<std::size_t>(fin - listes_.begin());
+    }
+
+private:
+    std::array<liste*, 8> listes_{};
+    std::size_t nombre_ = 0;
+};
+
+[[noreturn]] void ErreurReentree(Alo* operateur, Alo* arguments) {
+    LeverErreur(std::string("CreerExp, nœud demandé pendant sa propre création : "_cp) + Texte(operateur) + " " +
+                Texte(arguments));
+}
+
 Alo* Trouver(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments, int16_t hcode) {
     const CleNoeud cle{classe, operateur, infos, arguments, HacherCle(classe, operateur, infos, arguments)};
     const bool partage = !EstNonUnique(operateur);
     if (partage)
-        if (ExpNonEnt* existant = ChercherNoeud(cle)) return existant;
+        if (ExpNonEnt* existant = ChercherNoeud(cle)) {
+            if (existant->EnCreation()) ErreurReentree(operateur, arguments);
+            return existant;
+        }
     ExpNonEnt* n = NouveauNoeud(cle, hcode);
-    Retenir(infos, n);
-    Retenir(arguments, n);
-    InitialiserNoeud(n);
     EnregistrerNoeud(n, partage);
+    try {
+        Retenir(infos, n);
+        Retenir(arguments, n);
+        InitialiserNoeud(n);
+    } catch (...) {
+        AbandonnerNoeud(n, partage);
+        throw;
+    }
+    n->FinirCreation();
     return n;
 }
 
 Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
+    ListesDeCreation listes;
+    listes.Noter(arguments);
+    listes.Noter(infos);
     if (ContientEchec(arguments)) return Echec();
     const int32_t arite = Arite(operateur);
     if (arite == 0) return Trouver(ClasseExp::zeroaire, operateur, infos, arguments, HcodeAtome(arguments));
@@ -172,6 +235,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     if (operateur == op::moins)
         if (auto negatif = NombreNegatif(args)) return *negatif;
     args = ChiffresEnEntiers(args);
+    listes.Noter(args);
     ClasseExp classe = ClasseExp::naire;
     if (arite == 1) classe = ClasseExp::unaire;
     else if (arite == 2) classe = ClasseExp::binaire;
@@ -179,9 +243,15 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
 
     if (normaliser) {
         if (arite == kAriteN && operateur != op::essais && !EstNonUnique(operateur)) args = Aplatir(operateur, args);
-        if (operateur == op::nat && !ToutNaturelsEcrits(args)) return NatEnProduit(args, infos);
+        listes.Noter(args);
+        if (operateur == op::nat && !ToutNaturelsEcrits(args)) {
+            listes.Oublier(infos);
+            return NatEnProduit(args, infos);
+        }
         args = ParentheserArguments(operateur, args);
+        listes.Noter(args);
         if (operateur == op::multiplier) infos = SignesAffiches(args, infos);
+        listes.Noter(infos);
     }
     return Trouver(classe, operateur, infos, args, HcodeDe(args));
 }

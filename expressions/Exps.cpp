@@ -8,13 +8,17 @@
 #include "core/Memoire.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
+#include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exp0aires.h"
 #include "expressions/FormulesNotation.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
 #include "expressions/OrdreExp.h"
+#include "expressions/ServicesAlgebre.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
 
@@ -87,6 +91,7 @@ void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 Alo* ExpNonEnt::Instancier(Alo* liaisons) {
+    const NiveauDeParcours niveau;
     if (EstAtomeVariable(this)) {
         const std::string cle = EnMinuscules(TexteAtome(FArguments));
         for (Alo* l = liaisons; EstListe(l); l = Reste(l)) {
@@ -107,19 +112,18 @@ Alo* ExpNonEnt::Instancier(Alo* liaisons) {
     return change ? CreerExp(FOperateur, FOperInfos, arguments.Resultat()) : this;
 }
 
-// Slots of the algebra.
+// Slots answered by the algebra.
 
-Alo* ExpNonEnt::calculDegreFormelFrac() { LeverErreurAvec("calculDegreFormelFrac", this); }
-Alo* ExpNonEnt::calculDegreFactorisation() { LeverErreurAvec("calculDegreFactorisation", this); }
-Alo* ExpNonEnt::calculAntiDegreFactorisationPoly() { LeverErreurAvec("calculAntiDegreFactorisationPoly", this); }
-int32_t ExpNonEnt::IndicateurRelation1() { return kEntierIndefini; }
-int32_t ExpNonEnt::IndicateurRelation2() { return kEntierIndefini; }
-int32_t ExpNonEnt::IndicateurRelation3() { return kEntierIndefini; }
-int32_t ExpNonEnt::IndicateurRelation4() { return kEntierIndefini; }
-Alo* ExpNonEnt::CalculCoefficientsPolyMonoVar() { LeverErreurAvec("CalculCoefficientsPolyMonoVar", this); }
-Alo* ExpNonEnt::CalculPolyMultiVarApprox() { LeverErreurAvec("CalculPolyMultiVarApprox", this); }
-Alo* ExpNonEnt::CalculFacteurs() { LeverErreurAvec("CalculFacteurs", this); }
-Alo* ExpNonEnt::CalculCoFacteur(Alo*) { LeverErreurAvec("CalculCoFacteur", this); }
+Alo* ExpNonEnt::EvNumReelle() { return servicesAlgebre.evNumReelle(this); }
+Alo* ExpNonEnt::EvNumInteger() { return servicesAlgebre.evNumInteger(this); }
+void ExpNonEnt::CalculDecomposeDansQ(int32_t& numerateur, int32_t& denominateur, bool& tient, bool& exact) {
+    servicesAlgebre.decomposeDansQ(this, numerateur, denominateur, tient, exact);
+}
+Alo* ExpNonEnt::CalculDecomposeDansQRacAlpha() { return servicesAlgebre.decomposeDansQRacAlpha(this); }
+Alo* ExpNonEnt::CalculTypeCoef() { return servicesAlgebre.typeCoef(this); }
+Alo* ExpNonEnt::CalculFractionNormale() { return servicesAlgebre.fractionNormale(this); }
+Alo* ExpNonEnt::CalculFractionNormaleApprox() { return servicesAlgebre.fractionNormaleApprox(this); }
+
 void ExpNonEnt::CalculExpoMinMax() { LeverErreurAvec("CalculExpoMinMax", this); }
 
 // Atoms.
@@ -158,6 +162,7 @@ namespace {
 // brackets are not put back.
 template <class Transformer>
 Alo* Reconstruire(Alo* e, Transformer transformer, bool normaliser = true) {
+    const NiveauDeParcours niveau;
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
     ConstructeurListe arguments;
@@ -215,21 +220,34 @@ bool NomDeVariable(const Alo* x, std::string& nom) {
 
 int64_t CompteurNoeuds(int classe) { return NombreNoeuds(static_cast<ClasseExp>(classe)); }
 
+// Display boxes are expression nodes of their own classes; none exists
+// before the display layer makes some.
+int64_t CompteurBoites() { return 0; }
+
+void InstallerServicesExpressions() {
+    ServicesExpressions& s = servicesExpressions;
+    s.atomeDeFeuille = AtomeDeFeuille;
+    s.infExpressions = InfExpressions;
+    s.nomDeVariable = NomDeVariable;
+    s.feuilleChiffre = Chiffre;
+    s.valeurErreur = Echec;
+    s.lireFormule = LireExpNotation;
+    s.purger = LibererExpressions;
+    s.compteurNoeuds = CompteurNoeuds;
+    s.compteurBoites = CompteurBoites;
+}
+
 }  // namespace
 
 void InitialiserExpressions() {
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+    InstallerServicesExpressions();
     InternerSymbolesExpressions();
-    InstallerOrdreExpressions({AtomeDeFeuille, InfExpressions});
-    InstallerNomDeVariable(NomDeVariable);
-    InstallerFeuilleChiffre(Chiffre);
-    InstallerPartExpressions({LibererExpressions, CompteurNoeuds, nullptr});
     DefinirHierarchieValeurs();
     DefinirOperateursAtomiques();
     for (int i = 0; i < 10; ++i) chiffres[static_cast<std::size_t>(i)] = CreerExp(op::chiffre, nullptr, Entier(i));
     echec = Booleen(sym::erreur);
     echec->SetValNumInteger(kLimiteEntiers);
-    InstallerValeurErreur(echec);
     for (std::string_view nom : {"?"_cp, "£"_cp, "@"_cp}) {
         Alo* variable = CreerVariable(nom);
         if (nom != "@") put_prop(variable, sym::vrai, sym::inacheve);
@@ -238,7 +256,6 @@ void InitialiserExpressions() {
     Booleen(sym::vrai);
     Booleen(sym::faux);
     DefinirOperateursParentheses();
-    InstallerLectureFormules();
 }
 
 }  // namespace quorvin

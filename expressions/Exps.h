@@ -80,31 +80,34 @@ public:
     void TextePostfixe(std::string& texte) const override;
     Alo* Statut() override;
     void EmpilerContenu(std::vector<Alo*>& pile) const override;
+    // Numeric evaluation, decompositions and normal forms: the algebra's
+    // (ServicesAlgebre.h); the other algebra slots are free functions of
+    // the algebra that switch on the node's class (algebra/).
+    Alo* EvNumReelle() override;
+    Alo* EvNumInteger() override;
+    void CalculDecomposeDansQ(int32_t& numerateur, int32_t& denominateur, bool& tient, bool& exact) override;
+    Alo* CalculDecomposeDansQRacAlpha() override;
+    Alo* CalculTypeCoef() override;
+    Alo* CalculFractionNormale() override;
+    Alo* CalculFractionNormaleApprox() override;
 
-    // Slots of the algebra, answered by the classes that know them; by
-    // default they raise their own name.
-    virtual Alo* calculDegreFormelFrac();
-    virtual Alo* calculDegreFactorisation();
-    virtual Alo* calculAntiDegreFactorisationPoly();
-    virtual int32_t IndicateurRelation1();
-    virtual int32_t IndicateurRelation2();
-    virtual int32_t IndicateurRelation3();
-    virtual int32_t IndicateurRelation4();
-    virtual Alo* CalculCoefficientsPolyMonoVar();
-    virtual Alo* CalculPolyMultiVarApprox();
-    virtual Alo* CalculFacteurs();
-    virtual Alo* CalculCoFacteur(Alo* facteur);
+    // The exponent range from the arguments' ranges, by class; raises its
+    // name by default.
     virtual void CalculExpoMinMax();
 
     // The registry's hash of the node.
     uint64_t Hachage() const { return hachage_; }
     void SetHachage(uint64_t h) { hachage_ = h; }
+    // True from the node's entry in its registry until its checks are done.
+    bool EnCreation() const { return enCreation_; }
+    void FinirCreation() { enCreation_ = false; }
 
 protected:
     explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
 
 private:
     uint64_t hachage_ = 0;
+    bool enCreation_ = true;
 };
 
 inline ExpNonEnt* CommeExp(Alo* x) {
@@ -146,9 +149,10 @@ int64_t NombreNoeuds(ClasseExp classe);
 // The expression purge: sweeps every node at or below the level.
 void LibererExpressions(int16_t seuil);
 
-// Sets up the expression layer in the start-up order: its symbols, the value
-// hierarchy, the atomic kinds, the digit and boolean atoms, the variables
-// ?, £ and @, the brackets; and its hooks into the core.
+// Sets up the expression layer in the start-up order: its services to the
+// core (ServicesExpressions.h), its symbols, the value hierarchy, the atomic
+// kinds, the digit and boolean atoms, the variables ?, £ and @, the
+// brackets.
 void InitialiserExpressions();
 
 }  // namespace quorvin

@@ -1,10 +1,15 @@
 #include "expressions/FormulesNotation.h"
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
+#include "core/Listes.h"
+#include "core/Temporaire.h"
+#include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 
@@ -34,20 +39,39 @@ void VerifierRelisible(Alo* e, const std::string& ecrit) {
     } catch (const erreur_gene& erreur) {
         Refuser("elle ne se relit pas (" + erreur.Message() + ")", formule);
     }
-    if (relue != e && ExpToStrGroupe(relue) != ecrit) Refuser("elle se relirait autrement", formule);
+    if (!MemeFormule(relue, e)) Refuser("elle se relirait autrement", formule);
 }
 
 }  // namespace
 
+bool MemeFormule(Alo* relue, Alo* ecrite) {
+    std::vector<std::pair<Alo*, Alo*>> pile{{relue, ecrite}};
+    while (!pile.empty()) {
+        const auto [a, b] = pile.back();
+        pile.pop_back();
+        if (a == b) continue;
+        // Shared nodes equal in every part are one node: two distinct ones
+        // can only differ by nodes that are never shared, below them.
+        const ExpNonEnt* na = CommeExp(a);
+        const ExpNonEnt* nb = CommeExp(b);
+        if (na == nullptr || nb == nullptr || na->Classe() != nb->Classe() || na->Classe() == ClasseExp::zeroaire ||
+            na->FOperateur != nb->FOperateur || !EgalStrict(na->FOperInfos, nb->FOperInfos))
+            return false;
+        const liste* la = EnListe(na->FArguments, "MemeFormule");
+        const liste* lb = EnListe(nb->FArguments, "MemeFormule");
+        for (; la != nullptr && lb != nullptr; la = la->reste, lb = lb->reste) pile.emplace_back(la->premier, lb->premier);
+        if (la != nullptr || lb != nullptr) return false;
+    }
+    return true;
+}
+
 void ImprimerPourNotation(Alo* e, bool echange, std::string& texte) {
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     const std::string ecrit = ExpToStrGroupe(e);
     if (echange) VerifierRelisible(e, ecrit);
     texte += ecrit;
 }
 
 Alo* LireExpNotation(const std::string& texte) { return LireExp(texte, true); }
-
-void InstallerLectureFormules() { InstallerLecteurExpressions(LireExpNotation); }
 
 }  // namespace quorvin

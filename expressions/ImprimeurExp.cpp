@@ -12,13 +12,12 @@
 #include "expressions/Juxtaposition.h"
 #include "expressions/Marqueurs.h"
 #include "expressions/Operateurs.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
 namespace {
-
-bool echangeImpression = false;
 
 symbole* ChampEchange(symbole* champ) {
     if (champ == sym::prefixe) return sym::prefixeInter;
@@ -31,6 +30,7 @@ public:
     explicit Imprimeur(bool groupe) : groupe_(groupe) {}
 
     std::string Imprimer(Alo* x, const Alo* chemin) {
+        const NiveauDeParcours niveau;
         std::string texte = ImprimerSansCurseur(x, chemin);
         if (chemin == nullptr || Reste(chemin) != nullptr) return texte;
         Alo* sorte = Premier(chemin);
@@ -58,10 +58,10 @@ private:
     std::string ImprimerAtome(ExpNonEnt* n) {
         if (n->FOperateur == op::TexteAlg) {
             const std::string& texte = static_cast<chaine*>(n->FArguments)->texte;
-            return groupe_ || echangeImpression ? TexteChaineExp(texte, echangeImpression) : texte;
+            return groupe_ || impressionEchange ? TexteChaineExp(texte, impressionEchange) : texte;
         }
         Alo* valeur = n->FArguments;
-        if (echangeImpression)
+        if (impressionEchange)
             if (Alo* texte = get_prop(valeur, sym::prefixeInter)) return TexteAtome(texte);
         if (Alo* texte = get_prop(valeur, sym::prefixe)) return TexteAtome(texte);
         return TexteOuVide(valeur);
@@ -91,10 +91,16 @@ private:
         const int32_t p = Priorite(operateur);
         const bool bloc = EstBloc(operateur);
         Alo* absorption = AbsorptionBloc(operateur);
-        const std::string prefixe = TexteOperateur(operateur, sym::prefixe);
-        const std::string infixe = TexteOperateur(operateur, sym::infixe);
-        const std::string postfixe = TexteOperateur(operateur, sym::postfixe);
         const int32_t dernier = Longueur(arguments) - 1;
+        const std::string infixe = TexteOperateur(operateur, sym::infixe);
+        // An n-ary block of one argument (a worksheet structure) would print
+        // as its argument alone: in grouped form its infix text marks it,
+        // before the argument, where the reader takes it as the start of the
+        // block.
+        const bool seulArgument = groupe_ && bloc && dernier == 0 && Arite(operateur) == kAriteN;
+        std::string prefixe = TexteOperateur(operateur, sym::prefixe);
+        if (seulArgument && prefixe.empty()) prefixe = infixe;
+        const std::string postfixe = TexteOperateur(operateur, sym::postfixe);
         const int32_t numeroChemin = chemin != nullptr ? ValeurEntiere(Premier(chemin)) : -1;
         std::string s;
         if (arguments == nullptr) return prefixe + postfixe;
@@ -110,6 +116,8 @@ private:
             }
             if (i >= 1) {
                 const std::string separateur = Separateur(operateur, infos, i, t, infixe);
+                // A repair of the printer: two factors written side by side
+                // get a blank, or brackets, where they would merge on reading.
                 s += separateur.empty() ? Juxtaposer(s, t) : separateur;
             }
             // The marks of a block absorbing its first argument follow that
@@ -152,7 +160,7 @@ std::string NettoyerAffichage(std::string t) {
     return t;
 }
 
-std::string EntreChevrons(std::string t) { return echangeImpression ? "<<" + t + ">>" : t; }
+std::string EntreChevrons(std::string t) { return impressionEchange ? "<<" + t + ">>" : t; }
 
 std::string Liste(Alo* e);
 
@@ -184,6 +192,7 @@ std::string ChiffresDe(Alo* e) {
 }
 
 std::string Liste(Alo* e) {
+    const NiveauDeParcours niveau;
     if (EstEntier(e) && ValeurEntiere(e) >= 0) return std::to_string(ValeurEntiere(e));
     if (EstEntier(e)) {
         std::string t = "(- ";
@@ -215,12 +224,8 @@ std::string Liste(Alo* e) {
 
 }  // namespace
 
-ImpressionEchange::ImpressionEchange(bool actif) : avant_(echangeImpression) { echangeImpression = actif; }
-ImpressionEchange::~ImpressionEchange() { echangeImpression = avant_; }
-bool EnImpressionEchange() { return echangeImpression; }
-
 std::string TexteOperateur(Alo* operateur, symbole* champ) {
-    if (echangeImpression)
+    if (impressionEchange)
         if (Alo* texte = get_prop(operateur, ChampEchange(champ))) return TexteAtome(texte);
     return TexteAtome(get_prop(operateur, champ));
 }

@@ -3,7 +3,9 @@
 //
 // - grouped: every argument of a block (fraction, root, power …) between
 //   "[" "]" and the whole block between "{" "}", so the tree is rebuilt
-//   exactly; used for storage and edit buffers;
+//   exactly (an n-ary block of one argument, a worksheet structure, writes
+//   its infix text before it: "{_donne_[x]}"); used for storage and edit
+//   buffers;
 // - display: braces only where the priorities need grouping, for lists and
 //   messages;
 // - prefix list: "(" keyword operands ")", read back by LireFormeListe.
@@ -21,18 +23,8 @@ namespace quorvin {
 class Alo;
 class symbole;
 
-// The interchange mode of the printer, for the lifetime of the object.
-class ImpressionEchange {
-public:
-    explicit ImpressionEchange(bool actif);
-    ~ImpressionEchange();
-    ImpressionEchange(const ImpressionEchange&) = delete;
-    ImpressionEchange& operator=(const ImpressionEchange&) = delete;
-
-private:
-    bool avant_;
-};
-bool EnImpressionEchange();
+// The interchange mode of the printer, set for a while with `Temporaire`.
+inline bool impressionEchange = false;
 
 // The display form (a list of expressions prints as "(" e1 " " e2 ")";
 // anything else prints with its notation text).

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/EntreesSorties.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LexiqueOperateurs.h"
 
@@ -22,7 +23,7 @@ bool MotAuJoint(std::string_view avant, std::string_view suite) {
     const std::size_t bord = std::min(avant.size(), kPortee);
     std::string joint(avant.substr(avant.size() - bord));
     joint += suite.substr(0, kPortee);
-    ModeEchangeTemporaire mode(EnImpressionEchange());
+    Temporaire mode(modeEchange, impressionEchange);
     for (std::size_t p = 0; p < bord; ++p) {
         const EntreeLexique* e = ChercherOperateurLu(joint, p);
         if (e != nullptr && p + e->texte.size() > bord) return true;

@@ -8,6 +8,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/ChainesExp.h"
 #include "expressions/Exps.h"
 #include "expressions/LexiqueOperateurs.h"
@@ -172,7 +173,7 @@ private:
         if (c == '"') {
             std::string lu;
             std::size_t fin = 0;
-            if (!LireChaineExp(texte_, i_, ModeEchange(), lu, fin))
+            if (!LireChaineExp(texte_, i_, modeEchange, lu, fin))
                 LeverErreur(std::string("chaîne dépassant la fin de ligne : "_cp) + texte_.substr(i_, kDebutChaineMontre));
             i_ = fin;
             Operande(TexteAlgebrique(lu));
@@ -200,6 +201,12 @@ private:
             Decimal(longueur);
         } else if (Alo* valeur = arite == 0 ? get_prop(op, sym::valeur) : nullptr) {
             Operande(valeur);
+        } else if (arite == kAriteN && etat_ != Etat::argument && EstBloc(op)) {
+            // The text of an n-ary block where an operand is expected starts
+            // the block: its first argument follows (the printer marks a
+            // block of one argument so).
+            piles_.EmpilerOperateur(op);
+            etat_ = Etat::debut;
         } else {
             // Any other operator; an arity-0 one without a value stands on
             // the stack until its reduction refuses it.
@@ -256,12 +263,12 @@ private:
 }  // namespace
 
 Alo* LireExp(std::string_view texte, bool echange) {
-    ModeEchangeTemporaire mode(echange);
+    Temporaire mode(modeEchange, echange);
     return Lecteur(texte).Lire();
 }
 
 ExpAvecCurseur LireExpAvecCurseur(std::string_view texte, bool echange) {
-    ModeEchangeTemporaire mode(echange);
+    Temporaire mode(modeEchange, echange);
     Lecteur lecteur(texte);
     Alo* expression = lecteur.Lire();
     return {expression, lecteur.Position()};

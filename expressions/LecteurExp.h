@@ -35,6 +35,12 @@
 // group, as if "{x^[2]}" were written;
 // "{[a]op@}b" ends the brace group there, leaving op waiting for b.
 //
+// The printer's mark of an n-ary block of one argument: the block's text
+// where an operand is expected ("{_donne_[x]}") is one entry of the block,
+// whose first argument follows; each further text of the block adds one, so
+// "{_donne_[x]_donne_[y]}" reads as "{[x]_donne_[y]}" does. Any other
+// operator met there gets `?` as its missing left operand.
+//
 // The cursor "|" becomes the mark `devant` on the operator stack when an
 // operand is expected (it goes to the next operand pushed), else it marks
 // the last operand `derriere`; `CurseurLu` (Positions.h) then follows that
@@ -42,7 +48,8 @@
 //
 // Errors raise erreur_gene with the reader's texts; missing operands never
 // do: they read as `?`, and the node's status says the expression is
-// unfinished. No tree deeper than kProfondeurLectureMaximale is built.
+// unfinished. No tree deeper than kProfondeurLectureMaximale (Profondeur.h)
+// is built.
 #pragma once
 
 #include <string_view>

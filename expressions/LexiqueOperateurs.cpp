@@ -1,6 +1,7 @@
 #include "expressions/LexiqueOperateurs.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/EntreesSorties.h"
@@ -16,7 +17,7 @@ namespace {
 struct Lexiques {
     std::vector<EntreeLexique> lecture;
     std::vector<EntreeLexique> echange;
-    bool construits = false;
+    uint64_t version = ~uint64_t{0};  // of the operators they were built from
 };
 
 Lexiques& LesLexiques() {
@@ -35,6 +36,7 @@ void Construire(Lexiques& l) {
     l.lecture.clear();
     l.echange.clear();
     for (symbole* op : TableOperateurs()) {
+        SuivreDescription(op);
         const std::string lu = TexteLu(get_prop(op, sym::lu));
         Alo* champInter = get_prop(op, sym::luInter);
         if (!lu.empty()) {
@@ -47,20 +49,18 @@ void Construire(Lexiques& l) {
     const auto plusLong = [](const EntreeLexique& a, const EntreeLexique& b) { return a.texte.size() > b.texte.size(); };
     std::stable_sort(l.lecture.begin(), l.lecture.end(), plusLong);
     std::stable_sort(l.echange.begin(), l.echange.end(), plusLong);
-    l.construits = true;
+    l.version = VersionOperateurs();
 }
 
 const std::vector<EntreeLexique>& TableActive() {
     Lexiques& l = LesLexiques();
-    if (!l.construits) Construire(l);
-    return ModeEchange() ? l.echange : l.lecture;
+    if (l.version != VersionOperateurs()) Construire(l);
+    return modeEchange ? l.echange : l.lecture;
 }
 
 char MajusculeAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace
-
-void ViderLexiques() { LesLexiques().construits = false; }
 
 const EntreeLexique* ChercherOperateurLu(std::string_view texte, std::size_t position) {
     if (position > texte.size()) return nullptr;

@@ -4,7 +4,9 @@
 // (or `lu` when there is none) with its operator. A one-letter text x is
 // stored as "_x_", so that a single letter always reads as a variable. Both
 // tables are sorted by decreasing length: the longest text matching at a
-// position is found first. They are rebuilt after each definition.
+// position is found first. They are rebuilt at the first lookup after an
+// operator is defined or a description changes (VersionOperateurs), as when
+// the work window puts the words of the user's language in `lu`.
 #pragma once
 
 #include <cstddef>
@@ -20,8 +22,6 @@ struct EntreeLexique {
     symbole* operateur;
 };
 
-// Empties both tables; the next lookup rebuilds them.
-void ViderLexiques();
 // The first entry of the active table (interchange or reading, after the
 // interchange flag) whose text matches `texte` at `position` (from 0),
 // ignoring ASCII case; null when none does.

@@ -12,7 +12,6 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "expressions/Exps.h"
-#include "expressions/LexiqueOperateurs.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
 
@@ -25,8 +24,13 @@ std::vector<symbole*>& Table() {
     return *table;
 }
 
-std::unordered_map<const Alo*, ResumeOperateur>& Resumes() {
-    static auto* resumes = new std::unordered_map<const Alo*, ResumeOperateur>;
+struct Resumes {
+    std::unordered_map<const Alo*, ResumeOperateur> parOperateur;
+    uint64_t version = 0;  // of the operators they were read from
+};
+
+Resumes& LesResumes() {
+    static auto* resumes = new Resumes;
     return *resumes;
 }
 
@@ -178,8 +182,6 @@ symbole* DefinirOperateur(Alo* description) {
     if (!groupement && arite == 0)
         put_prop(description, CreerConstante(sorte, op, ValeurEntiere(get_prop(description, exs::hcode))), sym::valeur);
     Table().push_back(op);
-    Resumes().clear();
-    ViderLexiques();
     if (!messages.Vides()) ErreurDefinition(nom, messages);
     return op;
 }
@@ -210,6 +212,16 @@ void ChargerOperateurs(std::string_view chemin) {
 
 const std::vector<symbole*>& TableOperateurs() { return Table(); }
 
+uint64_t VersionOperateurs() {
+    // Both only grow: their sum changes whenever one of them does.
+    return changementsObserves + Table().size();
+}
+
+void SuivreDescription(Alo* operateur) {
+    if (!EstSymbole(operateur)) return;
+    if (objet* description = static_cast<symbole*>(operateur)->Proprietes()) description->observe = true;
+}
+
 Alo* OperateurDe(Alo* x) {
     while (x != nullptr && EstExpression(x)) {
         Alo* op = x->Operateur();
@@ -222,8 +234,14 @@ Alo* OperateurDe(Alo* x) {
 Alo* ChampOperateur(Alo* x, symbole* champ) { return get_prop(OperateurDe(x), champ); }
 
 const ResumeOperateur& Resume(Alo* operateur) {
-    auto& resumes = Resumes();
+    Resumes& l = LesResumes();
+    if (l.version != VersionOperateurs()) {
+        l.parOperateur.clear();
+        l.version = VersionOperateurs();
+    }
+    auto& resumes = l.parOperateur;
     if (const auto trouve = resumes.find(operateur); trouve != resumes.end()) return trouve->second;
+    SuivreDescription(operateur);
     ResumeOperateur r;
     r.arite = AriteLue(get_prop(operateur, sym::arite));
     r.priorite = ValeurEntiere(get_prop(operateur, sym::priorite));

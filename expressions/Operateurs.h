@@ -34,9 +34,16 @@ void ChargerOperateurs(std::string_view chemin);
 
 // Every defined operator, in definition order.
 const std::vector<symbole*>& TableOperateurs();
+// Changes whenever an operator is defined or a description changes: what
+// is derived from the descriptions (the summaries below, the lexical
+// tables) is rebuilt when it differs from the version it was built from.
+uint64_t VersionOperateurs();
+// Marks the description of `operateur` as one whose changes advance the
+// version.
+void SuivreDescription(Alo* operateur);
 
 // What the node constructor and the printer read of an operator, kept once
-// per operator (rebuilt after each definition).
+// per operator (rebuilt when the version of the operators changes).
 struct ResumeOperateur {
     int32_t arite = kAriteN;
     int32_t priorite = 0;

@@ -6,6 +6,8 @@
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "expressions/Exps.h"
+#include "expressions/ServicesAlgebre.h"
+#include "expressions/Profondeur.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -27,21 +29,18 @@ std::optional<Fraction> FractionCanonique(Alo* x) {
     return Fraction{ValeurEntiere(p), ValeurEntiere(q)};
 }
 
-// The polynomial degree used by the order: the numerator's degree when the
-// denominator's is 0, none otherwise. Composite nodes know their degrees
-// once the polynomial algebra answers them; until then they have none.
+// The polynomial degree used by the order (the algebra's), none when it is
+// undefined.
 std::optional<int32_t> Degre(Alo* x) {
-    ExpNonEnt* n = CommeExp(x);
-    if (n == nullptr) return 0;
-    if (n->Classe() != ClasseExp::zeroaire) return std::nullopt;
-    Alo* degres = n->calculDegreFormelFrac();
-    if (!EstEntier(Premier(degres)) || Second(degres) != Entier(0)) return std::nullopt;
-    return ValeurEntiere(Premier(degres));
+    const int32_t d = servicesAlgebre.degrePolynome(x);
+    if (d >= kEntierIndefini) return std::nullopt;
+    return d;
 }
 
 }  // namespace
 
 bool InfExpressions(const Alo* ca, const Alo* cb) {
+    const NiveauDeParcours niveau;
     Alo* a = const_cast<Alo*>(ca);
     Alo* b = const_cast<Alo*>(cb);
     const int32_t ea = a->ValNumInteger();

@@ -80,8 +80,12 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     const int32_t p = rOp.priorite;
     const int32_t q = rX.priorite;
     const int32_t m = Priorite(op::multiplier);
-    // An operator left open at the end of x would take what op writes after
-    // x (a·non b, then +c), one open at its start what op writes before.
+    // A repair beyond the priority steps below, which look at x's own
+    // operator only: an operator left open at the end of x (a prefix one down
+    // its last arguments) would take what op writes after x, one open at its
+    // start what op writes before; x is bracketed when that operator binds no
+    // tighter than op. So in the sum of the product a·non b and c, the
+    // product is bracketed: without brackets, non would take b+c.
     const bool texteApres = suivant != nullptr || rOp.positionnement == sym::postfixe;
     const bool texteAvant = precedent != nullptr || rOp.positionnement == sym::prefixe;
     if ((texteApres && OuvertureExtremite(x, true) <= p) || (texteAvant && OuvertureExtremite(x, false) <= p))

@@ -258,14 +258,22 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
         profondeur = std::max(profondeur, operandes[i].profondeur);
         if (operandes[i].curseur) porteur = static_cast<int32_t>(i);
     }
-    Alo* noeud = CreerExp(op, infos, arguments.Resultat());
+    // Following the cursor reads the arguments after the creation, which
+    // releases a list it did not keep: a reference holds it until then.
+    liste* args = arguments.Resultat();
+    const bool suivi = porteur >= 0 && op != op::nat;
+    if (suivi) AjouterRef(args);
+    Alo* noeud = CreerExp(op, infos, args);
     Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
                       porteur >= 0};
-    if (resultat.profondeur > kProfondeurLectureMaximale)
-        LeverErreur("expression trop profonde (plus de " + std::to_string(kProfondeurLectureMaximale) + " niveaux)");
-    if (porteur < 0) return resultat;
-    if (op == op::nat) curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
-    else curseur_.Suivre(noeud, arguments.Resultat(), porteur);
+    if (suivi) {
+        curseur_.Suivre(noeud, args, porteur);
+        Liberer(args);
+    } else if (porteur >= 0) {
+        curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
+    }
+    // The reader's cap: no tree deeper than the walks over trees accept.
+    if (resultat.profondeur > kProfondeurLectureMaximale) ErreurExpressionTropProfonde();
     return resultat;
 }
 

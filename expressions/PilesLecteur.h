@@ -15,14 +15,11 @@
 
 #include "core/Alos.h"
 #include "expressions/Positions.h"
+#include "expressions/Profondeur.h"
 
 namespace quorvin {
 
 class symbole;
-
-// The deepest nesting of operators the reader builds, so that no walk over a
-// tree it reads runs out of stack.
-inline constexpr int32_t kProfondeurLectureMaximale = 1000;
 
 class PilesLecteur {
 public:

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 #include <unordered_set>
 
 #include "core/Listes.h"
@@ -70,6 +71,7 @@ struct Egalite {
 
 template <class T>
 struct Registre {
+    using Noeud = T;
     std::unordered_set<ExpNonEnt*, Hachage, Egalite> noeuds;
     MagasinBlocs<T> magasin;
     int64_t vivants = 0;
@@ -155,6 +157,17 @@ void EnregistrerNoeud(ExpNonEnt* n, bool partage) {
         return;
     }
     SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.insert(n); });
+}
+
+void AbandonnerNoeud(ExpNonEnt* n, bool partage) {
+    Registres& r = LesRegistres();
+    if (!partage) std::erase(r.nonUniques, n);
+    SelonClasse(n->Classe(), [&](auto& registre) {
+        using Noeud = typename std::remove_reference_t<decltype(registre)>::Noeud;
+        if (partage) registre.noeuds.erase(n);
+        --registre.vivants;
+        registre.magasin.Detruire(static_cast<Noeud*>(n));
+    });
 }
 
 int64_t NombreNoeuds(ClasseExp classe) {

@@ -20,12 +20,16 @@ struct CleNoeud {
 // shared values by identity, lists element by element.
 uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, const Alo* arguments);
 
-// The node with that key, or null.
+// The node with that key (possibly still in creation), or null.
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle);
-// A new node of the key's class, filled from the key, at the creation level.
+// A new node of the key's class, filled from the key, at the creation level,
+// counted, in creation.
 ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode);
-// Enters an initialised node in its registry, or on the chain of unshared
-// nodes for a `nonUnique` operator.
+// Enters a new node in its registry, or on the chain of unshared nodes for a
+// `nonUnique` operator.
 void EnregistrerNoeud(ExpNonEnt* n, bool partage);
+// Undoes NouveauNoeud and EnregistrerNoeud for a node whose creation failed:
+// it leaves its registry and its count, and is destroyed.
+void AbandonnerNoeud(ExpNonEnt* n, bool partage);
 
 }  // namespace quorvin

@@ -10,14 +10,13 @@
 #include "expressions/Exp0aires.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
+#include "expressions/ServicesAlgebre.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
 
 namespace quorvin {
 
 namespace {
-
-VerificationsAlgebre verificationsAlgebre;
 
 int RangStatut(Alo* statut) {
     const std::array<Alo*, 5> ordre = {sym::BienForme, sym::debordement, sym::hors_domaine, sym::inacheve,
@@ -154,6 +153,7 @@ void InitialiserComposite(ExpNonEnt* n) {
     Alo* combine = TypesArguments(n, erreurs);
     Contraintes(n, erreurs, indefinis);
     VerdictNoeud v{sym::BienForme, sym::BienForme, erreurs.Resultat(), indefinis.Resultat()};
+    servicesAlgebre.verifierArguments(n, v);
     if (v.erreurs != nullptr) v.statut = sym::hors_domaine;
     if (v.indefinis != nullptr) v.statut = sym::indefini;
     Alo* statutArguments = sym::BienForme;
@@ -165,7 +165,7 @@ void InitialiserComposite(ExpNonEnt* n) {
         else v.fauteSoi = sym::indefini;
         v.statut = sym::indefini;
     }
-    n->CalculExpoMinMax();
+    if (!servicesAlgebre.valeurEtExposants(n, v, statutArguments)) n->CalculExpoMinMax();
     if (n->FExpoMax - n->FExpoMin > 9 || n->FExpoMin < -9 || n->FExpoMax > 9) {
         v.statut = sym::hors_domaine;
         if (statutArguments == sym::BienForme) v.fauteSoi = sym::hors_domaine;
@@ -173,7 +173,7 @@ void InitialiserComposite(ExpNonEnt* n) {
     v.statut = PireStatut(statutArguments, v.statut);
     if (n->FOperateur == op::ouvrante || n->FOperateur == op::fermante) v.statut = PireStatut(v.statut, sym::inacheve);
     n->SetTypeValeur(TypeResultat(n, combine, v));
-    if (verificationsAlgebre.verifier != nullptr) verificationsAlgebre.verifier(n, v);
+    servicesAlgebre.verifierLimites(n, v);
 
     if (v.erreurs != nullptr) put_prop(n, v.erreurs, sym::ListeNumArgErr);
     if (v.indefinis != nullptr) put_prop(n, v.indefinis, sym::ListeNumArgIndef);
@@ -184,8 +184,6 @@ void InitialiserComposite(ExpNonEnt* n) {
 }  // namespace
 
 Alo* PireStatut(Alo* a, Alo* b) { return RangStatut(a) >= RangStatut(b) ? a : b; }
-
-void InstallerVerificationsAlgebre(const VerificationsAlgebre& v) { verificationsAlgebre = v; }
 
 void InitialiserNoeud(ExpNonEnt* n) {
     if (n->Classe() == ClasseExp::zeroaire) InitialiserAtome(n);

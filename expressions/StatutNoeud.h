@@ -7,8 +7,17 @@
 // indefini; the status of a node is the worse of its own fault and what
 // comes from its arguments. The checks that need numeric evaluation,
 // polynomials or solving (values of composite nodes, the non_nul and
-// positif_ou_nul constraints, degree limits, opAvec conditions) are made by
-// the algebra once it is set up, through `InstallerVerificationsAlgebre`.
+// positif_ou_nul constraints, degree limits, opAvec conditions) are the
+// algebra's, called through its table (ServicesAlgebre.h) at their place in
+// the order of the checks:
+//
+//   variables, argument types, sans_variable constraints
+//   algebra: opAvec conditions and the other constraints
+//   status from the faulty arguments, the arguments' status, 0 to a power <= 0
+//   algebra: values and exponent range from the exact value
+//   exponent range from the arguments' (when the algebra set none), overflow
+//   status, unfinished brackets, value type
+//   algebra: degree and solving limits
 #pragma once
 
 namespace quorvin {
@@ -29,12 +38,5 @@ struct VerdictNoeud {
     liste* erreurs;  // numbers of the arguments in error
     liste* indefinis;
 };
-
-// The algebra's part of the checks: called on a composite node once the
-// checks above are made, before the status is stored.
-struct VerificationsAlgebre {
-    void (*verifier)(ExpNonEnt* n, VerdictNoeud& verdict) = nullptr;
-};
-void InstallerVerificationsAlgebre(const VerificationsAlgebre& v);
 
 }  // namespace quorvin

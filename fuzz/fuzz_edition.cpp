@@ -26,7 +26,7 @@
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -130,8 +130,7 @@ void Editer(std::string_view octets) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
+    MoteurPret();
     Editer(std::string_view(reinterpret_cast<const char*>(data), size));
     OublierDerniereInsertion();
     LibererTout(kZrefDurable);

@@ -1,8 +1,8 @@
 // Any bytes, read as a formula (ordinary and interchange texts, with its
 // cursor) and as a prefix list form, give an expression or the reader's
 // error, erreur_gene. What is read prints in a form that reads back as the
-// same node: the grouped form in both texts, the text with its cursor, the
-// list form.
+// same node (an equal one for the worksheet nodes, never shared): the grouped
+// form in both texts, the text with its cursor, the list form.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,9 +10,11 @@
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Memoire.h"
+#include "core/Temporaire.h"
+#include "expressions/FormulesNotation.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -33,10 +35,10 @@ void FormeGroupee(std::string_view octets, bool echange) {
     } catch (const erreur_gene&) {
         return;
     }
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     std::string texte = ExpToStrGroupe(e);
     if (echange) texte = texte.substr(2, texte.size() - 4);
-    if (Relire(texte, echange) != e) Echouer("relu autrement", texte);
+    if (!MemeFormule(Relire(texte, echange), e)) Echouer("relu autrement", texte);
 }
 
 // The text printed with the cursor reads back as the same node with a
@@ -77,8 +79,7 @@ void FormeListe(std::string_view octets) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
+    MoteurPret();
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     FormeGroupee(octets, false);
     FormeGroupee(octets, true);

@@ -14,7 +14,7 @@
 #include "core/Memoire.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
-#include "fuzz/FuzzExpressions.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
@@ -52,11 +52,8 @@ void AllerRetour(std::string_view octets) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    {
-        NiveauxCreationTemporaires comptes(kNiveauxComptes);
-        AllerRetour(std::string_view(reinterpret_cast<const char*>(data), size));
-    }
+    MoteurPret();
+    AllerRetour(std::string_view(reinterpret_cast<const char*>(data), size));
     LibererTout(kZrefDurable);
     return 0;
 }

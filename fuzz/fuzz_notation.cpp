@@ -1,9 +1,8 @@
 // Any bytes, read as a file and as a string, must give a value or a clear
-// error. A value read is written, read back and written again: the two
-// writings must be the same bytes (or the writer refuses the value).
+// error. A value read that holds no formula is written, read back and
+// written again: the two writings must be the same bytes (or the writer
+// refuses the value).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,17 +12,11 @@
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
-#include "core/Noyau.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
 using namespace quorvin;
-
-[[noreturn]] void Echec(std::string_view quoi, std::string_view detail) {
-    std::fprintf(stderr, "%.*s\n%.*s\n", static_cast<int>(quoi.size()), quoi.data(), static_cast<int>(detail.size()),
-                 detail.data());
-    std::abort();
-}
 
 // The fixed form of a negative decimal that rounds to zero, "-0.000000000",
 // reads back as zero, written without its sign: one character less, so the
@@ -39,6 +32,10 @@ std::string SansZeroNegatif(std::string_view texte) {
 }
 
 void AllerRetour(const Alo* valeur) {
+    // A formula (the error value of an out-of-range whole number is one) is
+    // written between "<<" and ">>" and reads back, with the reading switch
+    // off, as its text: formulas are fuzz_notation_expressions' part.
+    if (!FormulesEcrites(valeur).empty()) return;
     std::string ecrit;
     try {
         ecrit = TexteFichierNotation(nullptr, valeur);
@@ -49,20 +46,15 @@ void AllerRetour(const Alo* valeur) {
     try {
         reecrit = TexteFichierNotation(nullptr, Premier(LireContenu(ecrit, "aller-retour", false)));
     } catch (const erreur_gene& e) {
-        Echec("le texte ecrit ne se relit pas", e.Message());
+        Echouer("le texte ecrit ne se relit pas", e.Message());
     }
-    if (ecrit != reecrit && SansZeroNegatif(ecrit) != SansZeroNegatif(reecrit)) Echec(ecrit, reecrit);
+    if (ecrit != reecrit && SansZeroNegatif(ecrit) != SansZeroNegatif(reecrit)) Echouer(ecrit, reecrit);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool pret = [] {
-        InitialiserNoyau();
-        return true;
-    }();
-    (void)pret;
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
+    MoteurPret();
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     try {
         AllerRetour(LireContenu(octets, "fuzz", false));

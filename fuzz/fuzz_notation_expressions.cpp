@@ -1,8 +1,9 @@
 // Any bytes, read as a notation string and as a file with the expression
 // switch on (formulas between "<<" and ">>"), give a value or a clear error.
 // A value read is written; what is written reads back, every formula in it
-// as the same node (or, for the worksheet nodes that are never shared, as a
-// node that prints the same), and writes again as the same bytes.
+// as the same formula (MemeFormule: the same node, or for the worksheet
+// nodes that are never shared, an equal one), and writes again as the same
+// bytes.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,37 +16,14 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
-#include "expressions/ImprimeurExp.h"
-#include "fuzz/FuzzExpressions.h"
+#include "expressions/FormulesNotation.h"
+#include "fuzz/MoteurFuzz.h"
 
 namespace {
 
 using namespace quorvin;
-
-// The formulas held by a value, through its lists and objects, in order.
-std::vector<Alo*> Formules(const Alo* valeur) {
-    std::vector<Alo*> formules;
-    std::vector<const Alo*> pile{valeur};
-    while (!pile.empty()) {
-        const Alo* v = pile.back();
-        pile.pop_back();
-        if (v == nullptr) continue;
-        if (v->genre() == Genre::expression) {
-            formules.push_back(const_cast<Alo*>(v));
-        } else if (EstListe(v)) {
-            std::vector<const Alo*> elements;
-            for (const liste* c = static_cast<const liste*>(v); c != nullptr; c = c->reste) elements.push_back(c->premier);
-            pile.insert(pile.end(), elements.rbegin(), elements.rend());
-        } else if (v->genre() == Genre::objet) {
-            std::vector<const Alo*> valeurs;
-            for (const propriete* r = static_cast<const objet*>(v)->premierePropriete; r != nullptr; r = r->Suivante())
-                valeurs.push_back(r->valeur);
-            pile.insert(pile.end(), valeurs.rbegin(), valeurs.rend());
-        }
-    }
-    return formules;
-}
 
 std::string Ecrire(const Alo* valeur, std::string_view quoi) {
     try {
@@ -71,14 +49,11 @@ void AllerRetour(const Alo* valeur) {
         return;  // refused before anything is written
     }
     const Alo* relue = Relire(ecrit);
-    // A symbol with properties is written as its property list.
-    const bool proprietes = EstSymbole(valeur) && EstObjet(valeur);
-    const std::vector<Alo*> avant = Formules(proprietes ? static_cast<const symbole*>(valeur)->Proprietes() : valeur);
-    const std::vector<Alo*> apres = Formules(relue);
+    const std::vector<Alo*> avant = FormulesEcrites(valeur);
+    const std::vector<Alo*> apres = FormulesEcrites(relue);
     if (avant.size() != apres.size()) Echouer("formules perdues", ecrit);
     for (std::size_t i = 0; i < avant.size(); ++i)
-        if (avant[i] != apres[i] && ExpToStrGroupe(avant[i]) != ExpToStrGroupe(apres[i]))
-            Echouer("formule relue autrement", ecrit);
+        if (!MemeFormule(apres[i], avant[i])) Echouer("formule relue autrement", ecrit);
     const std::string reecrit = Ecrire(relue, "la valeur relue ne s'ecrit pas");
     if (Ecrire(Relire(reecrit), "la valeur relue deux fois ne s'ecrit pas") != reecrit) Echouer(ecrit, reecrit);
 }
@@ -86,9 +61,8 @@ void AllerRetour(const Alo* valeur) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    PreparerExpressions();
-    NiveauxCreationTemporaires comptes(kNiveauxComptes);
-    const bool avant = ChangerLectureExpressions(true);
+    MoteurPret();
+    Temporaire formules(lectureExpressions, true);
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     try {
         AllerRetour(LireTexte(octets));
@@ -98,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         AllerRetour(LireContenu(octets, "fuzz", false));
     } catch (const erreur_gene&) {
     }
-    ChangerLectureExpressions(avant);
     LibererTout(kZrefDurable);
     return 0;
 }

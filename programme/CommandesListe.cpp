@@ -38,9 +38,7 @@ std::string Description(Alo* item) {
 void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
     RepondeurConsole console(erreurs);
     Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerNoyauEtFichiers(emplacements);
-    ChargerDefinitionsOperateurs();
-    PreparerTables();
+    PreparerProgramme(emplacements, nullptr);
     InstallerRepondeur(precedent);
 }
 

@@ -3,76 +3,75 @@
 #include "app/ArretFatal.h"
 #include "app/Dialogues.h"
 #include "app/FicheListePb.h"
-#include "app/Fichiers.h"
 #include "app/Installation.h"
 #include "app/Police.h"
 #include "app/Reglages.h"
-#include "app/Textes.h"
-#include "core/Alos.h"
 #include "core/Base.h"
-#include "core/Noyau.h"
-#include "expressions/Exps.h"
-#include "expressions/Operateurs.h"
+#include "core/ServicesProgramme.h"
+#include "engine/PreparationMoteur.h"
 #include "programme/FenetresProgramme.h"
 
 namespace quorvin {
 
 namespace {
 
-// The message in the warning box, then the fatal stop.
-[[noreturn]] void ArretFatalAvec(std::string_view message) {
-    Attention(message);
-    ArretFatal();
+// An engine's action: when it cannot be carried out, its message in the
+// warning box, then the fatal stop.
+template <class Action>
+void SinonArretFatal(Action action) {
+    try {
+        action();
+    } catch (const erreur_gene& e) {
+        Attention(e.Message());
+        ArretFatal();
+    }
+}
+
+// The program's steps that come before the engine's step `etape`.
+void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresProgramme* fenetres) {
+    switch (etape) {
+        case EtapeMoteur::noyau:
+            // 3. The shared fonts; 4: IdentiteProduit is a constant.
+            Polices() = PolicesPartagees();
+            break;
+        case EtapeMoteur::expressions:
+            servicesProgramme.arret = ArretFatal;
+            // 6.
+            if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
+            // 7.
+            InitialiserDialogues();
+            break;
+        case EtapeMoteur::regles:
+            // 9.
+            if (fenetres != nullptr) fenetres->CreerFicheZUD();
+            break;
+        case EtapeMoteur::comptage:
+            // 11.
+            if (fenetres != nullptr) fenetres->CreerFenetresRestantes();
+            // 12.
+            LireNomsDeFichiers();
+            break;
+        case EtapeMoteur::algebre:
+        case EtapeMoteur::operateurs:
+            break;
+    }
 }
 
 }  // namespace
 
-void PreparerNoyauEtFichiers(const Emplacements& emplacements) {
-    // 3. The shared fonts; 4: IdentiteProduit is a constant.
-    Polices() = PolicesPartagees();
-    // 5.
-    InitialiserNoyau();
-    InstallerArretProgramme(ArretFatal);
-    // 6.
-    if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
-    // 7.
-    InitialiserDialogues();
-    // 8.
-    try {
-        InitialiserExpressions();
-    } catch (const erreur_gene&) {
-        ArretFatalAvec(TexteDeCle("erreur_operateur"));
+void PreparerProgramme(const Emplacements& emplacements, FenetresProgramme* fenetres) {
+    for (EtapeMoteur etape : EtapesMoteur()) {
+        AvantEtape(etape, emplacements, fenetres);
+        SinonArretFatal([etape] { ExecuterEtape(etape, RepAlgebre); });
     }
-}
-
-void ChargerDefinitionsOperateurs() {
-    try {
-        ChargerOperateurs(Chemin(RepAlgebre, "operateurs.zud"));
-    } catch (const erreur_gene& e) {
-        ArretFatalAvec(e.Message());
-    }
-}
-
-void PreparerTables() {
-    LireNomsDeFichiers();
-    // Everything made so far is permanent; what is made from now on is
-    // counted and reclaimed by the purge.
-    niveauxCreation = kNiveauxComptes;
+    SinonArretFatal(VerifierServicesMoteur);
 }
 
 std::unique_ptr<FenetresProgramme> DemarrerProgramme(const Emplacements& emplacements) {
     // 2.
     auto fenetres = std::make_unique<FenetresProgramme>();
-    // 3 to 8.
-    PreparerNoyauEtFichiers(emplacements);
-    // 9. The rule system's window, then the rule system's set-up.
-    fenetres->CreerFicheZUD();
-    // 10.
-    ChargerDefinitionsOperateurs();
-    // 11.
-    fenetres->CreerFenetresRestantes();
-    // 12.
-    PreparerTables();
+    // 3 to 12.
+    PreparerProgramme(emplacements, fenetres.get());
     // 13.
     fenetres->ListePb().Commencer();
     return fenetres;

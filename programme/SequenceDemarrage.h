@@ -1,18 +1,21 @@
-// The start-up sequence: each part of the program set up by its own routine,
-// in a fixed order that the program and the installation check share.
+// The start-up sequence: the engine's steps (engine/PreparationMoteur.h) in
+// their order, with the program's own steps between them, in one order that
+// the program, the window-free commands and the installation check share.
 //
 //   1. the window toolkit: the caller's QApplication
 //   2. the windows (FenetresProgramme.h)
 //   3. the eight shared fonts
 //   4. the build's identity: IdentiteProduit, a constant (app/Reglages.h)
-//   5. the object core
+//   5. engine: the object core; then the program's fatal stop
 //   6. paths, language texts and fonts (app/Installation.h)
-//   7. the dialog boxes, for the object core's messages
-//   8. the expression classes and their built-in operators
-//   9. the rule system's window, then the rule system's set-up
-//  10. the operator definitions file "operateurs.zud"
+//   7. the dialog boxes, for the engine's messages
+//   8. engine: the expression classes and their built-in operators, the
+//      algebra's services
+//   9. the rule system's window, then engine: the rule system
+//  10. engine: the operator definitions file "operateurs.zud"
 //  11. the remaining windows
-//  12. the tables: the names of files; values are counted from then on
+//  12. the names of files; engine: values are counted from then on; the
+//      check that every service of the engine is installed
 //  13. the main window, on a new untitled list
 //  14. the event loop: the caller's
 //
@@ -34,12 +37,9 @@ struct Emplacements {
     std::string utilisateur;
 };
 
-// Steps 3 to 8.
-void PreparerNoyauEtFichiers(const Emplacements& emplacements);
-// Step 10: a file that cannot be read or holds a wrong definition is fatal.
-void ChargerDefinitionsOperateurs();
-// Step 12.
-void PreparerTables();
+// Steps 3 to 12; `fenetres` makes the windows of steps 9 and 11, none
+// without windows (null).
+void PreparerProgramme(const Emplacements& emplacements, FenetresProgramme* fenetres);
 
 // Steps 2 to 13: the program ready and its main window shown. The caller
 // keeps the windows until the event loop ends.

@@ -58,9 +58,7 @@ std::string OperateursManquants() {
 int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     RepondeurConsole console;
     Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerNoyauEtFichiers(emplacements);
-    ChargerDefinitionsOperateurs();
-    PreparerTables();
+    PreparerProgramme(emplacements, nullptr);
 
     const PolicesPartagees& polices = Polices();
     std::fprintf(rapport, "%s: installation checked\n", std::string(IdentiteProduit).c_str());

@@ -18,8 +18,7 @@ void FicheListeTest::SetUp() {
     ApplicationQt();
     ExpressionsPretes();
     EtatDeDepart();
-    niveaux_ = niveauxCreation;
-    niveauxCreation = kNiveauxComptes;
+    niveaux_.emplace(niveauxCreation, kNiveauxComptes);
     installation.Complete();
     RepRessources = installation.Chemin("Ressources");
     RepAlgebre = installation.Chemin("algebre");
@@ -30,7 +29,7 @@ void FicheListeTest::SetUp() {
 
 void FicheListeTest::TearDown() {
     fiche.reset();
-    niveauxCreation = niveaux_;
+    niveaux_.reset();
 }
 
 void FicheListeTest::ChargerLangue(std::string_view fichier) {

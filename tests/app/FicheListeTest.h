@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/FicheListePb.h"
 #include "core/Alos.h"
+#include "core/Temporaire.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/app/RepondeurScripte.h"
 
@@ -34,7 +36,7 @@ protected:
     std::unique_ptr<FicheListePb> fiche;
 
 private:
-    NiveauxCreation niveaux_{};
+    std::optional<Temporaire<NiveauxCreation>> niveaux_;
 };
 
 }  // namespace quorvin::test

@@ -2,7 +2,7 @@
 
 #include "app/Codec.h"
 #include "core/FichiersOctets.h"
-#include "fuzz/FuzzExpressions.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin::test {
 
@@ -16,7 +16,7 @@ std::string Octets(std::string_view chemin) {
 
 }  // namespace
 
-void ListesPretes() { PreparerExpressions(); }
+void ListesPretes() { MoteurPret(QV_DONNEES_SOURCE "/algebre"); }
 
 std::string TestListes::Chemin(std::string_view nom) const {
     return CheminDeQString(dossier_.path()) + "/" + std::string(nom);

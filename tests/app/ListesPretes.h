@@ -1,6 +1,6 @@
-// What tests of exercise lists share: the core and the expression layer set
-// up once with the installation's operator file, as after start-up (as for
-// the fuzz targets of formulas); the lists of the test data; scratch files.
+// What tests of exercise lists share: the engine set up once with the
+// installation's operator file, as after start-up; the lists of the test
+// data; scratch files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,27 +10,21 @@
 #include <string_view>
 
 #include "core/Alos.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin::test {
 
 void ListesPretes();
 
 // A test run with lists ready, values counted, and a scratch directory.
-class TestListes : public testing::Test {
+class TestListes : public TestCompte<ListesPretes> {
 protected:
-    TestListes() : niveaux_(Preparer()) {}
-
     // A path in the scratch directory.
     std::string Chemin(std::string_view nom) const;
     void Ecrire(std::string_view nom, std::string_view octets) const;
     std::string Lire(std::string_view nom) const;
 
 private:
-    static NiveauxCreation Preparer() {
-        ListesPretes();
-        return kNiveauxComptes;
-    }
-    NiveauxCreationTemporaires niveaux_;
     QTemporaryDir dossier_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/EcritureNotation.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
+#include "core/Temporaire.h"
 #include "tests/app/ListesPretes.h"
 
 namespace quorvin {
@@ -20,11 +21,13 @@ void PrintTo(const CasConversion& cas, std::ostream* sortie) { *sortie << cas.no
 class Conversion : public test::TestListes, public testing::WithParamInterface<CasConversion> {};
 
 TEST_P(Conversion, DUnItem) {
-    const bool avant = ChangerLectureExpressions(true);
-    auto* items = static_cast<liste*>(LireTexte("(" + std::string(GetParam().avant) + ")"));
-    ChangerLectureExpressions(avant);
+    liste* items = nullptr;
+    {
+        Temporaire formules(lectureExpressions, true);
+        items = static_cast<liste*>(LireTexte("(" + std::string(GetParam().avant) + ")"));
+    }
     ASSERT_TRUE(ConvertirAnciensExercices(items));
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     EXPECT_EQ(Texte(Premier(items)), GetParam().apres);
 }
 

@@ -4,6 +4,8 @@
 #include "app/Textes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/ServicesProgramme.h"
+#include "core/Temporaire.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/RepondeurScripte.h"
 #include "tests/support/NoyauPret.h"
@@ -184,10 +186,11 @@ TEST_F(Dialogues, Chercher) {
 }
 
 TEST_F(Dialogues, LesMessagesDuNoyauPassentParLesFenetres) {
+    // The interlocutor found here is put back at the end.
+    Temporaire interlocuteur(servicesProgramme.interlocuteur, servicesProgramme.interlocuteur);
     InitialiserDialogues();
     Avertir("avertissement du noyau");
-    InterlocuteurCourant().Informer("information du noyau");
-    InstallerInterlocuteur(nullptr);
+    servicesProgramme.interlocuteur->Informer("information du noyau");
     ASSERT_EQ(repondeur.messages.Vues().size(), 2u);
     EXPECT_EQ(repondeur.messages.Vues()[0].titre, "Attention");
     EXPECT_EQ(repondeur.messages.Vues()[0].texte, "avertissement du noyau");

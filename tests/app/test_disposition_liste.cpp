@@ -3,6 +3,7 @@
 #include "app/DispositionListe.h"
 #include "app/ListeExercices.h"
 #include "core/EntreesSorties.h"
+#include "core/Temporaire.h"
 #include "tests/app/ListesPretes.h"
 
 namespace quorvin {
@@ -19,10 +20,8 @@ void PrintTo(const CasDisposition& cas, std::ostream* sortie) { *sortie << cas.n
 class Disposition : public test::TestListes, public testing::WithParamInterface<CasDisposition> {};
 
 TEST_P(Disposition, Lignes) {
-    const bool avant = ChangerLectureExpressions(true);
-    Alo* valeur = LireTexte(GetParam().valeur);
-    ChangerLectureExpressions(avant);
-    EXPECT_EQ(Disposer(valeur), GetParam().lignes);
+    Temporaire formules(lectureExpressions, true);
+    EXPECT_EQ(Disposer(LireTexte(GetParam().valeur)), GetParam().lignes);
 }
 
 const std::string a58(58, 'a');

@@ -11,13 +11,14 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "tests/app/ListesPretes.h"
 
 namespace quorvin {
 namespace {
 
 std::string Notation(const Alo* x) {
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     return Texte(x);
 }
 
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, VersionDuFichier,
 class PreferencesDefinies : public OuvertureListe {
 protected:
     PreferencesDefinies() {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         Definir(sym::Prefs, "Prefs", {"PrefA", "PrefB"});
         Definir(Symbole("PrefA"), "Prefs", {"PrefA1"});
         Definir(Symbole("PrefA1"), "PrefA", {});

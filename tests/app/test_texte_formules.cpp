@@ -5,13 +5,14 @@
 #include "core/EcritureNotation.h"
 #include "core/Listes.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "tests/app/ListesPretes.h"
 
 namespace quorvin {
 namespace {
 
 std::string Notation(const Alo* x) {
-    GuillemetsTemporaires quotes;
+    Temporaire quotes(guillemets, 1);
     return Texte(x);
 }
 

@@ -6,6 +6,8 @@
 #include "core/Base.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
+#include "core/ServicesProgramme.h"
+#include "core/Temporaire.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/support/NoyauPret.h"
 
@@ -156,11 +158,12 @@ TEST_F(Textes, LaTableDuProgrammeServeLesFonctionsLibres) {
 }
 
 TEST_F(Textes, LeNoyauLitLesTextesDuProgramme) {
+    // The texts found here are put back at the end.
+    Temporaire textes(servicesProgramme.texteLangue, servicesProgramme.texteLangue);
     DefinirTexte(Symbole("ErreurChargement"), "Erreur en lisant");
     InstallerTextesDansLeNoyau();
     EXPECT_EQ(TexteLangue("ErreurChargement"), "Erreur en lisant");
     EXPECT_EQ(TexteLangue("absente"), "_absente_");
-    InstallerTextesLangue(nullptr);
 }
 
 TEST_F(Textes, TexteRenseigneIgnoreLesValeursLaisseesVides) {

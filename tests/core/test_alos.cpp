@@ -6,6 +6,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "tests/support/NoyauPret.h"
 
@@ -201,12 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Alos, LeVidePeutSeTrierEnDernier) {
-    videEnPremier = false;
-    const bool videAvant = Inf(nullptr, sym::vrai);
-    const bool videApres = Inf(sym::vrai, nullptr);
-    videEnPremier = true;
-    EXPECT_FALSE(videAvant);
-    EXPECT_TRUE(videApres);
+    Temporaire videEnDernier(videEnPremier, false);
+    EXPECT_FALSE(Inf(nullptr, sym::vrai));
+    EXPECT_TRUE(Inf(sym::vrai, nullptr));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
+#include "core/ServicesExpressions.h"
+#include "core/ServicesProgramme.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "tests/support/InterlocuteurEnregistreur.h"
 #include "tests/support/NoyauPret.h"
@@ -49,22 +52,39 @@ public:
 
 TEST_F(Erreurs, PendantUneLectureLesErreursPassentParLeCanalDuLecteur) {
     CanalEssai canal;
-    CanalErreursLecture* avant = InstallerCanalErreursLecture(&canal);
-    std::string message;
+    Temporaire lecture(canalErreursLecture, &canal);
     try {
         LeverErreurAvec("symbole attendu", Chaine("x"));
+        FAIL();
     } catch (const erreur_gene& e) {
-        message = e.Message();
+        EXPECT_EQ(e.Message(), "ligne 3 : symbole attendu : x");
     }
-    InstallerCanalErreursLecture(avant);
-    EXPECT_EQ(message, "ligne 3 : symbole attendu : x");
 }
 
-TEST_F(Erreurs, LesTextesDeLangueRetombentSurLaCle) {
-    EXPECT_EQ(TexteLangue("ErreurChargement"), "ErreurChargement");
-    InstallerTextesLangue([](std::string_view cle) { return "<" + std::string(cle) + ">"; });
-    EXPECT_EQ(TexteLangue("ligne"), "<ligne>");
-    InstallerTextesLangue(nullptr);
+TEST_F(Erreurs, LesTextesDeLangueSontCeuxQueLeProgrammeInstalle) {
+    EXPECT_EQ(TexteLangue("ErreurChargement"), "ErreurChargement");  // TexteCle, without windows
+    {
+        Temporaire textes(servicesProgramme.texteLangue,
+                          [](std::string_view cle) { return "<" + std::string(cle) + ">"; });
+        EXPECT_EQ(TexteLangue("ligne"), "<ligne>");
+    }
+    Temporaire sansTextes(servicesProgramme.texteLangue, nullptr);
+    try {
+        TexteLangue("ligne");
+        FAIL();
+    } catch (const erreur_gene& e) {
+        EXPECT_EQ(e.Message(), "service manquant : ServicesProgramme.texteLangue");
+    }
+}
+
+TEST_F(Erreurs, LesServicesManquantsSontNommes) {
+    ServicesProgramme programme;
+    EXPECT_EQ(ServicesManquants(programme), std::vector<std::string>{"ServicesProgramme.texteLangue"});
+    programme.texteLangue = TexteCle;
+    programme.interlocuteur = nullptr;
+    EXPECT_EQ(ServicesManquants(programme), std::vector<std::string>{"ServicesProgramme.interlocuteur"});
+    EXPECT_EQ(ServicesManquants(ServicesExpressions{}).size(), 9u);
+    EXPECT_EQ(ServicesManquants(servicesProgramme), std::vector<std::string>{});
 }
 
 TEST_F(Erreurs, FormatageDesTraces) {
@@ -81,11 +101,13 @@ public:
 
 TEST_F(Erreurs, SeulesLesLignesMarqueesDeLHeureSontTracees) {
     SortieEnregistree sortie;
-    SortieTrace* avant = InstallerSortieTrace(&sortie);
-    RemettreTraceAZero();
-    Tracer("zud, sans heure");
-    Tracer(std::string("zud, ¤ lancement"_cp));
-    InstallerSortieTrace(avant);
+    {
+        Temporaire trace(servicesProgramme.sortieTrace, &sortie);
+        RemettreTraceAZero();
+        Tracer("zud, sans heure");
+        Tracer(std::string("zud, ¤ lancement"_cp));
+    }
+    Tracer(std::string("zud, ¤ sans fenêtre de trace"_cp));
     ASSERT_EQ(sortie.lignes.size(), 1u);
     EXPECT_THAT(sortie.lignes[0], testing::MatchesRegex("zud, 00:00:0[0-9],[0-9]+ lancement"));
 }
@@ -95,12 +117,10 @@ TEST(ErreursFatales, MontrentLeMessagePuisArretent) {
                 "Erreur dans les bases de connaissances");
 }
 
-TEST(ErreursFatales, PassentParLArretInstalle) {
+TEST(ErreursFatales, PassentParLArretDuProgramme) {
     constexpr int kCodeArret = 7;
-    const ArretProgramme arret = [] { std::_Exit(kCodeArret); };
-    const ArretProgramme avant = InstallerArretProgramme(arret);
+    Temporaire arret(servicesProgramme.arret, [] { std::_Exit(kCodeArret); });
     EXPECT_EXIT(ErreurFatale("erreur_operateur"), testing::ExitedWithCode(kCodeArret), "erreur_operateur");
-    EXPECT_EQ(InstallerArretProgramme(avant), arret);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "tests/support/InterlocuteurEnregistreur.h"
 #include "tests/support/NoyauPret.h"
@@ -57,7 +58,7 @@ TEST_F(Listes, ConsDansUneCellulePermanenteEleveSesParties) {
     chaine* element = Chaine("e");
     liste* cellule = nullptr;
     {
-        NiveauxCreationTemporaires demarrage(kNiveauxPermanents);
+        Temporaire demarrage(niveauxCreation, kNiveauxPermanents);
         cellule = Cons(element, reste);
     }
     EXPECT_EQ(cellule->Zref(), kZrefPermanent);

@@ -7,6 +7,9 @@
 #include "core/Memoire.h"
 #include "core/Nombres.h"
 #include "core/NotationJetons.h"
+#include "core/ServicesExpressions.h"
+#include "core/ServicesProgramme.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "tests/core/NotationOutils.h"
 #include "tests/support/InterlocuteurEnregistreur.h"
@@ -237,7 +240,7 @@ TEST_F(LectureFichiers, MessageCompletDUneErreur) {
 }
 
 TEST_F(LectureFichiers, TextesDeLaLangue) {
-    InstallerTextesLangue([](std::string_view cle) -> std::string {
+    Temporaire textes(servicesProgramme.texteLangue, [](std::string_view cle) -> std::string {
         if (cle == "ErreurChargement") return "Erreur de chargement";
         if (cle == "ligne") return ", ligne";
         return "<" + std::string(cle) + ">";
@@ -245,7 +248,6 @@ TEST_F(LectureFichiers, TextesDeLaLangue) {
     const std::string fichier = Fichier("\r\n{[a 1]\r\n [2 b]}");
     const std::string message = MessageErreur([&] { LireFichier(fichier, false); });
     const std::string absent = MessageErreur([&] { LireFichier(Manquant(), false); });
-    InstallerTextesLangue(nullptr);
     EXPECT_EQ(message, "Erreur de chargement : " + fichier +
                            ", ligne 3\rle nom de propriete n'est pas un symbole : 2\r [2 b]}\r---^\r" +
                            std::string("Erreur dans un objet commençant ligne 2\r{[a ..."_cp));
@@ -294,56 +296,58 @@ TEST_F(LectureFichiers, ImbricationTropProfonde) {
 
 class LecteursExpressions : public LectureFichiers {
 protected:
-    ~LecteursExpressions() override {
-        ChangerLectureExpressions(false);
-        InstallerLecteurExpressions(nullptr);
-    }
+    // The reading switch and the formula reader found here are put back at
+    // the end.
+    Temporaire<bool> lecture_{lectureExpressions, lectureExpressions};
+    Temporaire<decltype(servicesExpressions.lireFormule)> lecteur_{servicesExpressions.lireFormule,
+                                                                    servicesExpressions.lireFormule};
 };
 
 TEST_F(LecteursExpressions, LInterrupteurChoisitLaLecture) {
     static std::string recu;
     static bool echange = false;
-    InstallerLecteurExpressions([](const std::string& texte) -> Alo* {
+    servicesExpressions.lireFormule = [](const std::string& texte) -> Alo* {
         recu = texte;
-        echange = ModeEchange();
+        echange = modeEchange;
         return Symbole("lue");
-    });
-    EXPECT_FALSE(LectureExpressions());
+    };
+    EXPECT_FALSE(lectureExpressions);
     EXPECT_EQ(TexteEcrit(LireTexte("<<x+1>>")), R"((DefExpression "x+1"))");
-    EXPECT_FALSE(ChangerLectureExpressions(true));
+    lectureExpressions = true;
     EXPECT_EQ(LireTexte("<<x+1>>"), Symbole("lue"));
     EXPECT_EQ(recu, "x+1");
     EXPECT_TRUE(echange);
-    EXPECT_FALSE(ModeEchange());
-    InstallerLecteurExpressions(nullptr);
-    EXPECT_EQ(TexteEcrit(LireTexte("<<y>>")), R"((DefExpression "y"))");
+    EXPECT_FALSE(modeEchange);
+    servicesExpressions.lireFormule = nullptr;
+    EXPECT_NE(MessageErreur([] { LireTexte("<<y>>"); }).find("\rservice manquant : ServicesExpressions.lireFormule\r"),
+              std::string::npos);
 }
 
 TEST_F(LecteursExpressions, LeModeEchangeDurePendantUnFichier) {
     static bool echange = false;
-    InstallerLecteurExpressions([](const std::string&) -> Alo* {
-        echange = ModeEchange();
+    servicesExpressions.lireFormule = [](const std::string&) -> Alo* {
+        echange = modeEchange;
         return nullptr;
-    });
-    ChangerLectureExpressions(true);
+    };
+    lectureExpressions = true;
     EXPECT_EQ(TexteEcrit(LireFichier(Fichier("a <<b>>"), false)), "(a ())");
     EXPECT_TRUE(echange);
-    EXPECT_FALSE(ModeEchange());
+    EXPECT_FALSE(modeEchange);
 }
 
 TEST_F(LecteursExpressions, UneLectureDansUneAutre) {
     static std::string fichierInterieur;
     fichierInterieur = Fichier("(x\r\n y)");
     // Reads a file for "lire", fails a reading caught here for "rate".
-    InstallerLecteurExpressions([](const std::string& texte) -> Alo* {
+    servicesExpressions.lireFormule = [](const std::string& texte) -> Alo* {
         if (texte == "lire") return LirePremiereValeur(fichierInterieur, false);
         try {
             LireTexte("(rate ]");
         } catch (const erreur_gene&) {
         }
         return Symbole("rate");
-    });
-    ChangerLectureExpressions(true);
+    };
+    lectureExpressions = true;
     EXPECT_EQ(Texte(LireFichier(Fichier("(a <<lire>> b)\r\n<<rate>> c"), false)), "((a (x y) b) rate c)");
     const std::string exterieur = Fichier("(a <<rate>>\r\n <<lire>> ]");
     EXPECT_EQ(MessageErreur([&] { LireFichier(exterieur, false); }),
@@ -352,14 +356,14 @@ TEST_F(LecteursExpressions, UneLectureDansUneAutre) {
 }
 
 TEST_F(LecteursExpressions, UneErreurRattrapeeNeDevientPasCelleDeLaLecture) {
-    InstallerLecteurExpressions([](const std::string& texte) -> Alo* {
+    servicesExpressions.lireFormule = [](const std::string& texte) -> Alo* {
         try {
             LeverErreurAvec(std::string("rattrapée"_cp), Chaine(texte));
         } catch (const erreur_gene&) {
         }
         return nullptr;
-    });
-    ChangerLectureExpressions(true);
+    };
+    lectureExpressions = true;
     const std::string fichier = Fichier("(<<x>>\r\n ]");
     EXPECT_EQ(MessageErreur([&] { LireFichier(fichier, false); }),
               "ErreurChargement : " + fichier + "ligne 2\r\")\" attendue\r ]\r-^\rfichier : " + fichier +
@@ -367,15 +371,15 @@ TEST_F(LecteursExpressions, UneErreurRattrapeeNeDevientPasCelleDeLaLecture) {
 }
 
 TEST_F(LecteursExpressions, LesErreursLeveesPendantLaLecturePassentParLeLecteur) {
-    InstallerLecteurExpressions([](const std::string& texte) -> Alo* {
+    servicesExpressions.lireFormule = [](const std::string& texte) -> Alo* {
         LeverErreurAvec("expression incorrecte", Chaine(texte));
-    });
-    ChangerLectureExpressions(true);
+    };
+    lectureExpressions = true;
     const std::string fichier = Fichier("(a\r\n  <<x+>> b)");
     EXPECT_EQ(MessageErreur([&] { LireFichier(fichier, false); }),
               "ErreurChargement : " + fichier + "ligne 2\rexpression incorrecte : x+\r  <<x+>> b)\r--------^\r" +
                   std::string("Erreur dans une expression algébrique commençant ligne 2 : <<x+>> b)"_cp));
-    EXPECT_EQ(InstallerCanalErreursLecture(nullptr), nullptr);
+    EXPECT_EQ(canalErreursLecture, nullptr);
     EXPECT_EQ(MessageErreur([] { LeverErreurAvec("hors lecture", nullptr); }), "hors lecture : ()");
 }
 

@@ -1,5 +1,5 @@
-// The expression layer set up once, with a small operator table of school
-// algebra defined from literals, so that the tests do not depend on the
+// The engine set up once, with a small operator table of school algebra
+// (donnees/algebre/operateurs.zud), so that the tests do not depend on the
 // installation's operator file.
 #pragma once
 
@@ -8,23 +8,14 @@
 #include <string_view>
 
 #include "core/Alos.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin::test {
 
 void ExpressionsPretes();
 
 // A test run with the expression layer set up and values counted.
-class TestExpressions : public testing::Test {
-protected:
-    TestExpressions() : niveaux_(Preparer()) {}
-
-private:
-    static NiveauxCreation Preparer() {
-        ExpressionsPretes();
-        return kNiveauxComptes;
-    }
-    NiveauxCreationTemporaires niveaux_;
-};
+using TestExpressions = TestCompte<ExpressionsPretes>;
 
 // Shorthands: a variable, and nodes built with CreerExp.
 Alo* V(std::string_view nom);

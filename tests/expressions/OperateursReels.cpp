@@ -3,6 +3,7 @@
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
@@ -29,10 +30,8 @@ constexpr std::string_view kOperateursDesTests[] = {
 
 void OperateursReels() {
     static const bool pret = [] {
-        NoyauPret();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
+        MoteurPret(QV_DONNEES_SOURCE "/algebre");
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         for (std::string_view litteral : kOperateursDesTests) DefinirOperateur(LireTexte(litteral));
         return true;
     }();
@@ -52,7 +51,7 @@ std::string Cp(std::string_view utf8) { return Utf8VersCp1252(utf8); }
 std::string Groupe(Alo* e) { return ExpToStrGroupe(e); }
 
 std::string GroupeEchange(Alo* e) {
-    ImpressionEchange echange(true);
+    Temporaire echange(impressionEchange, true);
     return ExpToStrGroupe(e);
 }
 

@@ -11,23 +11,14 @@
 #include <string_view>
 
 #include "core/Alos.h"
+#include "tests/support/NoyauPret.h"
 
 namespace quorvin::test {
 
 void OperateursReels();
 
 // A test run with the real operators and values counted.
-class TestOperateursReels : public testing::Test {
-protected:
-    TestOperateursReels() : niveaux_(Preparer()) {}
-
-private:
-    static NiveauxCreation Preparer() {
-        OperateursReels();
-        return kNiveauxComptes;
-    }
-    NiveauxCreationTemporaires niveaux_;
-};
+using TestOperateursReels = TestCompte<OperateursReels>;
 
 // Shorthands: a variable, a node built with CreerExp, a UTF-8 text in
 // Windows-1252, and the printed forms.

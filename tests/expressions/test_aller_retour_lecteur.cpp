@@ -5,6 +5,7 @@
 
 #include "core/Base.h"
 #include "core/Memoire.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "tests/expressions/GenerateurExpressions.h"
@@ -59,7 +60,7 @@ std::string SansCurseur(std::string texte) {
 // a placeholder that the reader does not supply again (a factor of a
 // product: typing there replaces it), the text only has to read.
 void VerifierCurseur(Alo* e, Alo* position, bool echange) {
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     const std::string texte = ExpToStrPlus1(e, position, "|", true);
     ASSERT_NE(texte.find('|'), std::string::npos) << Texte(position) << " in " << test::Groupe(e);
     ExpAvecCurseur lue{nullptr, nullptr};

@@ -6,6 +6,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/Operateurs.h"
@@ -18,10 +19,7 @@ namespace {
 class FichierOperateurs : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        test::NoyauPret();
-        InitialiserExpressions();
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
-        ChargerOperateurs(QV_DONNEES_SOURCE "/algebre/operateurs.zud");
+        test::MoteurPret(QV_DONNEES_SOURCE "/algebre");
     }
 };
 
@@ -80,7 +78,7 @@ TEST_F(FichierOperateurs, LesConstantesSontDesAtomesBooleens) {
     Alo* vrai = get_prop(sym::vrai, sym::valeur);
     ASSERT_TRUE(EstExpression(vrai));
     EXPECT_EQ(vrai, Booleen(sym::vrai));
-    ImpressionEchange echange(true);
+    Temporaire echange(impressionEchange, true);
     EXPECT_EQ(ExpToStrGroupe(CreerExp(op::et, nullptr, Liste2(vrai, Booleen(sym::faux)))), "<<_true__and__false_>>");
 }
 

@@ -4,6 +4,7 @@
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/SymbolesExpressions.h"
@@ -56,7 +57,7 @@ TEST_F(Impression, TextesEnFormeGroupeeRelisibles) {
 TEST_F(Impression, ModeDEchange) {
     Alo* e = E(op::et, {E(op::egal, {V("x"), Booleen(sym::vrai)}), V("y")});
     EXPECT_EQ(ExpToStr(e), "x=vrai et y");
-    ImpressionEchange echange(true);
+    Temporaire echange(impressionEchange, true);
     EXPECT_EQ(ExpToStrGroupe(e), "<<x=true and y>>");
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Base.h"
 #include "core/EntreesSorties.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "tests/expressions/OperateursReels.h"
@@ -76,17 +77,17 @@ TEST_F(Lecteur, ImbricationsPathologiquesBorneesOuLues) {
 }
 
 TEST_F(Lecteur, LeModeDEchangeEstRetabli) {
-    ASSERT_FALSE(ModeEchange());
+    ASSERT_FALSE(modeEchange);
     EXPECT_THROW(LireExp("2" + test::Cp("€"), true), erreur_gene);
-    EXPECT_FALSE(ModeEchange());
+    EXPECT_FALSE(modeEchange);
     {
-        ModeEchangeTemporaire echange(true);
+        Temporaire echange(modeEchange, true);
         EXPECT_THROW(LireExpAvecCurseur("(a|", false), erreur_gene);
-        EXPECT_TRUE(ModeEchange());
+        EXPECT_TRUE(modeEchange);
         LireExp("a", false);
-        EXPECT_TRUE(ModeEchange());
+        EXPECT_TRUE(modeEchange);
     }
-    EXPECT_FALSE(ModeEchange());
+    EXPECT_FALSE(modeEchange);
 }
 
 TEST_F(Lecteur, LeModeChoisitLesTextesLus) {

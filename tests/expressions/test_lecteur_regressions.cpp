@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Base.h"
+#include "core/Temporaire.h"
 #include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "tests/expressions/OperateursReels.h"
@@ -26,7 +27,7 @@ std::string DefautDeRelecture(const std::string& texte, bool echange) {
     } catch (const erreur_gene&) {
         return "";
     }
-    ImpressionEchange mode(echange);
+    Temporaire mode(impressionEchange, echange);
     std::string imprime = ExpToStrGroupe(e);
     if (echange) imprime = imprime.substr(2, imprime.size() - 4);
     try {

@@ -8,9 +8,13 @@
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
 #include "core/Listes.h"
+#include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
+#include "core/atomes.h"
 #include "expressions/Exps.h"
+#include "expressions/LecteurExp.h"
 #include "expressions/LexiqueOperateurs.h"
 #include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
@@ -22,7 +26,7 @@ namespace {
 class Operateurs : public test::TestExpressions {
 protected:
     static symbole* Definir(std::string_view litteral) {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         return DefinirOperateur(LireTexte(litteral));
     }
 };
@@ -133,11 +137,28 @@ TEST_F(Operateurs, LexiquePlusLongDAbord) {
 
 TEST_F(Operateurs, LexiqueDEchange) {
     EXPECT_EQ(ChercherOperateurLu("a&b", 1)->operateur, op::et);
-    ModeEchangeTemporaire echange(true);
+    Temporaire echange(modeEchange, true);
     EXPECT_EQ(ChercherOperateurLu("a&b", 1)->operateur, op::et);
     Definir("{[nom op_ech] [arite 2] [priorite 5] [lu \"@@\"] [luInter \"ECH\"] [infixe \"@@\"]}");
     EXPECT_EQ(ChercherOperateurLu("aECHb", 1)->operateur, Symbole("op_ech"));
     EXPECT_EQ(ChercherOperateurLu("a@@b", 1), nullptr);
+}
+
+TEST_F(Operateurs, LesTablesSuiventLesDescriptions) {
+    symbole* ssi = Definir("{[nom op_ssi] [arite 2] [priorite 4] [lu \"ssi\"] [infixe \" ssi \"]}");
+    EXPECT_EQ(ChercherOperateurLu("a ssi b", 2)->operateur, ssi);
+    EXPECT_EQ(Priorite(ssi), 4);
+    // The words of another language replace a reading text, as the work
+    // window does at start-up; a priority changes the same way.
+    {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        put_prop(ssi, Chaine("iff"), sym::lu);
+        put_prop(ssi, Entier(6), sym::priorite);
+    }
+    EXPECT_EQ(ChercherOperateurLu("a ssi b", 2), nullptr);
+    EXPECT_EQ(ChercherOperateurLu("a iff b", 2)->operateur, ssi);
+    EXPECT_EQ(Priorite(ssi), 6);
+    EXPECT_EQ(LireExp("a iff b", false)->Operateur(), ssi);
 }
 
 TEST_F(Operateurs, ConstanteLisible) {
@@ -169,7 +190,7 @@ TEST_F(Operateurs, ChargementDUnFichier) {
              "[type_resultat h_bas]}\r\n{[nom op_faux] [arite 2]\r\n [priorite 5]}\r\n";
     }
     try {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         ChargerOperateurs(chemin);
         FAIL();
     } catch (const erreur_gene& e) {

@@ -5,6 +5,7 @@
 #include "core/EntreesSorties.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/SymbolesExpressions.h"
 #include "expressions/Types.h"
@@ -61,7 +62,7 @@ TEST_F(Types, HorsHierarchieOnRepondSansPlanter) {
     EXPECT_FALSE(EstSousType(Symbole("type_inconnu"), sym::reel));
     EXPECT_FALSE(EstSousType(sym::reel, Symbole("type_inconnu")));
     EXPECT_EQ(Joindre(nullptr, sym::reel), nullptr);
-    NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+    Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     DefinirHierarchie(LireTexte("{[nom autre_hierarchie] [sommet haut_autre] [echelles ((haut_autre bas_autre))]}"));
     EXPECT_EQ(Joindre(Symbole("bas_autre"), sym::reel), nullptr);
     EXPECT_EQ(Joindre(Symbole("bas_autre"), Symbole("haut_autre")), Symbole("haut_autre"));

@@ -2,9 +2,7 @@
 
 namespace quorvin::test {
 
-InterlocuteurEnregistreur::InterlocuteurEnregistreur() : precedent_(InstallerInterlocuteur(this)) {}
-
-InterlocuteurEnregistreur::~InterlocuteurEnregistreur() { InstallerInterlocuteur(precedent_); }
+InterlocuteurEnregistreur::InterlocuteurEnregistreur() : installe_(servicesProgramme.interlocuteur, this) {}
 
 void InterlocuteurEnregistreur::Avertir(std::string_view message) {
     messages_.push_back({Message::Sorte::avertissement, std::string(message)});

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Base.h"
+#include "core/ServicesProgramme.h"
+#include "core/Temporaire.h"
 
 namespace quorvin::test {
 
@@ -17,7 +19,6 @@ public:
     };
 
     InterlocuteurEnregistreur();
-    ~InterlocuteurEnregistreur() override;
     InterlocuteurEnregistreur(const InterlocuteurEnregistreur&) = delete;
     InterlocuteurEnregistreur& operator=(const InterlocuteurEnregistreur&) = delete;
 
@@ -28,7 +29,7 @@ public:
 
 private:
     std::vector<Message> messages_;
-    Interlocuteur* precedent_;
+    Temporaire<ServiceObjet<Interlocuteur>> installe_;
 };
 
 }  // namespace quorvin::test

@@ -1,0 +1,10 @@
+// Setting up the algebra: its services to the expression layer
+// (expressions/ServicesAlgebre.h). A step of the engine's set-up
+// (engine/PreparationMoteur.h).
+#pragma once
+
+namespace quorvin {
+
+void InitialiserAlgebre();
+
+}  // namespace quorvin

@@ -1,0 +1,19 @@
+// Factoring data of nodes, by class (the expression slots 44, 45, 52 and
+// 53): the factoring degree and anti-degree, the factors, the cofactor of a
+// factor.
+//
+// Atoms know theirs: a digit or a boolean has the factoring degree 0, a
+// variable 1 and is its own only factor. Composite nodes are the factoring
+// algebra's; until it answers them, asking raises the slot's name.
+#pragma once
+
+namespace quorvin {
+
+class Alo;
+
+Alo* calculDegreFactorisation(Alo* e);
+Alo* calculAntiDegreFactorisationPoly(Alo* e);
+Alo* CalculFacteurs(Alo* e);
+Alo* CalculCoFacteur(Alo* e, Alo* facteur);
+
+}  // namespace quorvin

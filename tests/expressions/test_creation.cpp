@@ -1,0 +1,180 @@
+// Node creation with the algebra's checks: their order, what they receive,
+// the nodes they create, and what a failed creation leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Base.h"
+#include "core/Cp1252.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Nombres.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
+#include "expressions/Exps.h"
+#include "expressions/ServicesAlgebre.h"
+#include "expressions/SymbolesExpressions.h"
+#include "tests/expressions/ExpressionsPretes.h"
+
+namespace quorvin {
+namespace {
+
+using test::E;
+using test::V;
+
+// The nodes made by a test are made again by the next one: each starts
+// without the non-permanent nodes of the others.
+class Creation : public test::TestExpressions {
+protected:
+    Creation() { LibererTout(kZrefDurable); }
+    ~Creation() override { LibererTout(kZrefDurable); }
+
+    static int64_t Noeuds() {
+        int64_t n = 0;
+        for (ClasseExp c : {ClasseExp::zeroaire, ClasseExp::unaire, ClasseExp::binaire, ClasseExp::naire})
+            n += NombreNoeuds(c);
+        return n;
+    }
+};
+
+// A product of the ten letters a to j.
+Alo* DixLettres() {
+    ConstructeurListe lettres;
+    for (char c = 'a'; c <= 'j'; ++c) lettres.Ajouter(V(std::string(1, c)));
+    return CreerExp(op::multiplier, nullptr, lettres.Resultat());
+}
+
+// The algebra of these tests gives the exact exponent range of a node whose
+// arguments are well formed: (0, 4) for 2^10 = 1024, (0, 0) for a product
+// of letters (each counts as 1). It records the arguments' status and the
+// range the node had when it was called.
+struct ValeursConnues {
+    struct Appel {
+        Alo* operateur;
+        Alo* statutArguments;
+        int32_t expoMax;
+    };
+    static inline std::vector<Appel> appels;
+
+    static bool Exposants(ExpNonEnt* n, VerdictNoeud&, Alo* statutArguments) {
+        appels.push_back({n->FOperateur, statutArguments, n->FExpoMax});
+        if (statutArguments != sym::BienForme) return false;
+        n->SetExpoMin(0);
+        n->SetExpoMax(n->FOperateur == op::puissance ? 4 : 0);
+        return true;
+    }
+};
+
+TEST_F(Creation, LaPorteeDeLAlgebrePasseAvantLeDebordement) {
+    // Without the algebra's values, the ranges of the arguments overflow.
+    EXPECT_EQ(E(op::puissance, {Entier(2), Entier(10)})->Statut(), sym::hors_domaine);
+    EXPECT_EQ(DixLettres()->Statut(), sym::hors_domaine);
+    LibererTout(kZrefDurable);
+
+    ValeursConnues::appels.clear();
+    Temporaire algebre(servicesAlgebre.valeurEtExposants, ValeursConnues::Exposants);
+    Alo* puissance = E(op::puissance, {Entier(2), Entier(10)});
+    EXPECT_EQ(puissance->Statut(), sym::BienForme);
+    EXPECT_EQ(puissance->ExpoMax(), 4);
+    EXPECT_EQ(DixLettres()->Statut(), sym::BienForme);
+    Alo* inacheve = E(op::puissance, {E(op::plus, {V("?"), Entier(1)}), Entier(2)});
+    EXPECT_EQ(inacheve->Statut(), sym::inacheve);
+
+    // 2^10, the product, then ?+1, its brackets and its square.
+    ASSERT_EQ(ValeursConnues::appels.size(), 5u);
+    EXPECT_EQ(ValeursConnues::appels[0].operateur, op::puissance);
+    EXPECT_EQ(ValeursConnues::appels[0].statutArguments, sym::BienForme);
+    EXPECT_EQ(ValeursConnues::appels[0].expoMax, 0);  // before any range was computed
+    EXPECT_EQ(ValeursConnues::appels[1].operateur, op::multiplier);
+    EXPECT_EQ(ValeursConnues::appels[4].operateur, op::puissance);
+    EXPECT_EQ(ValeursConnues::appels[4].statutArguments, sym::inacheve);
+}
+
+// Checks that build nodes: another node, or the node being checked.
+struct ChecksQuiCreent {
+    static inline Alo* cree = nullptr;
+
+    static void Autre(ExpNonEnt* n, VerdictNoeud&) {
+        if (n->FOperateur == op::egal) cree = E(op::plus, {Premier(n->FArguments), Entier(1)});
+    }
+    static void Meme(ExpNonEnt* n, VerdictNoeud&) {
+        if (n->FOperateur == op::egal) CreerExp(op::egal, nullptr, Liste2(Premier(n->FArguments), Second(n->FArguments)));
+    }
+    static void Echoue(ExpNonEnt* n, VerdictNoeud&) {
+        if (n->FOperateur == op::egal) throw erreur_gene("vérification impossible");
+    }
+};
+
+TEST_F(Creation, UneVerificationPeutCreerDAutresNoeuds) {
+    Alo* x = V("x");
+    const int64_t avant = Noeuds();
+    Temporaire algebre(servicesAlgebre.verifierLimites, ChecksQuiCreent::Autre);
+    Alo* egalite = E(op::egal, {x, Entier(7)});
+    EXPECT_EQ(egalite->Statut(), sym::BienForme);
+    EXPECT_EQ(ChecksQuiCreent::cree, E(op::plus, {x, Entier(1)}));
+    EXPECT_EQ(Noeuds(), avant + 2);
+    EXPECT_EQ(E(op::egal, {x, Entier(7)}), egalite);
+}
+
+TEST_F(Creation, UnNoeudRedemandePendantSaCreationEstUneErreur) {
+    Alo* x = V("x");
+    const int64_t avant = Noeuds();
+    {
+        Temporaire algebre(servicesAlgebre.verifierLimites, ChecksQuiCreent::Meme);
+        try {
+            E(op::egal, {x, Entier(7)});
+            FAIL();
+        } catch (const erreur_gene& e) {
+            EXPECT_NE(e.Message().find("pendant sa propre création"_cp), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(Noeuds(), avant);
+    EXPECT_EQ(E(op::egal, {x, Entier(7)})->Statut(), sym::BienForme);
+}
+
+TEST_F(Creation, UneCreationQuiEchoueNeLaisseRien) {
+    Alo* x = V("x");
+    const int64_t avant = Noeuds();
+    {
+        Temporaire algebre(servicesAlgebre.verifierArguments, ChecksQuiCreent::Echoue);
+        EXPECT_THROW(E(op::egal, {x, Entier(7)}), erreur_gene);
+        EXPECT_THROW(E(op::egal, {x, Entier(7)}), erreur_gene);  // not found half made
+    }
+    EXPECT_EQ(Noeuds(), avant);
+    Alo* egalite = E(op::egal, {x, Entier(7)});
+    EXPECT_EQ(egalite->Statut(), sym::BienForme);
+    EXPECT_EQ(Noeuds(), avant + 1);
+}
+
+TEST_F(Creation, LesListesQueLeNoeudNeGardePasSontRendues) {
+    Alo* x = V("x");
+    Alo* somme = E(op::plus, {x, Entier(3)});
+    const ReserveListes& cellules = LeMagasin().listes;
+    const int64_t enService = cellules.EnService();
+    // A new list of the caller's: the lookup finds the node, the list goes.
+    EXPECT_EQ(CreerExp(op::plus, nullptr, Liste2(x, Entier(3))), somme);
+    EXPECT_EQ(cellules.EnService(), enService);
+    // A list the caller holds stays.
+    liste* gardee = Liste2(x, Entier(3));
+    AjouterRef(gardee);
+    EXPECT_EQ(CreerExp(op::plus, nullptr, gardee), somme);
+    EXPECT_EQ(Texte(gardee), "(x 3)");
+    Liberer(gardee);
+    EXPECT_EQ(cellules.EnService(), enService);
+    // So do the product's information and the lists the constructor makes.
+    Alo* produit = E(op::multiplier, {Entier(2), x}, Liste1(Entier(1)));
+    const int64_t avecProduit = cellules.EnService();
+    EXPECT_EQ(CreerExp(op::multiplier, Liste1(Entier(1)), Liste2(Entier(2), x)), produit);
+    EXPECT_EQ(CreerExp(op::nat, nullptr, Liste2(Chiffre(4), Chiffre(2))), Entier(42));
+    EXPECT_EQ(CreerExp(op::plus, nullptr, Liste1(x)), x);
+    EXPECT_EQ(CreerExp(op::plus, nullptr, Liste2(x, Echec())), Echec());
+    EXPECT_EQ(cellules.EnService(), avecProduit);
+    // The list of a new node is the node's.
+    Alo* neuve = CreerExp(op::plus, nullptr, Liste2(x, Entier(4)));
+    EXPECT_EQ(Texte(neuve->Arguments()), "(x 4)");
+}
+
+}  // namespace
+}  // namespace quorvin
