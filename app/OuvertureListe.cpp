@@ -12,6 +12,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 
 namespace quorvin {
 
@@ -47,7 +48,7 @@ constexpr std::size_t kLongueurCitee = 200;
 // Raises `message` followed by the notation text of x, strings quoted, cut
 // after kLongueurCitee characters.
 [[noreturn]] void Refuser(std::string message, const Alo* x) {
-    GuillemetsTemporaires guillemets;
+    Temporaire guillemetsCites(guillemets, 1);
     std::string texte = Texte(x);
     if (texte.size() > kLongueurCitee) texte = texte.substr(0, kLongueurCitee) + "...";
     LeverErreur(message + " : " + texte);
