@@ -12,6 +12,7 @@
 #include "app/Repondeur.h"
 #include "app/Textes.h"
 #include "core/TexteUtil.h"
+#include "display/Affichage.h"
 
 namespace quorvin {
 
@@ -121,6 +122,12 @@ int FamilleEcran(const QString& famille, const QStringList& familles) {
     return 0;
 }
 
+ReglagesPolices PolicesDesEditeurs() {
+    const PolicesPartagees& p = Polices();
+    return {DepuisQString(p.mathEtapesCopie.family()), p.mathEtapesCopie.pointSize(), DepuisQString(p.texte.family()),
+            p.texte.pointSize()};
+}
+
 bool ChoisirPolices() {
     PolicesPartagees& p = Polices();
     const std::optional<PolicesChoisies> choix =
@@ -130,6 +137,7 @@ bool ChoisirPolices() {
     p.mathMessages = p.mathMessagesCopie = choix->mathMessages;
     p.texte = p.texteCopie1 = p.texteCopie2 = choix->texte;
     p.interface = choix->interface;
+    InstallerPolicesAffichage(PolicesDesEditeurs());
     return true;
 }
 

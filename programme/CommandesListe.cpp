@@ -11,18 +11,11 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
-#include "programme/SequenceDemarrage.h"
+#include "programme/CommandeSansFenetre.h"
 
 namespace quorvin {
 
 namespace {
-
-constexpr int kEchec = 1;
-
-int Refuser(std::FILE* erreurs, const std::string& message) {
-    std::fprintf(erreurs, "%s\n", TexteTerminal(message).c_str());
-    return kEchec;
-}
 
 // "exercice", or "Probleme, 2 sections".
 std::string Description(Alo* item) {
@@ -34,17 +27,9 @@ std::string Description(Alo* item) {
     return texte;
 }
 
-// The loading steps of the start-up sequence, their messages to `erreurs`.
-void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
-    RepondeurConsole console(erreurs);
-    Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerProgramme(emplacements, nullptr);
-    InstallerRepondeur(precedent);
-}
-
 int Convertir(const std::string& entree, const std::string& sortie, std::FILE* rapport, std::FILE* erreurs) {
     const ListeOuverte lue = OuvrirListe(entree);
-    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
+    if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
     liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
     std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
                  lue.convertie ? "converted" : "nothing to convert");
@@ -52,7 +37,7 @@ int Convertir(const std::string& entree, const std::string& sortie, std::FILE* r
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
     const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
-    if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
+    if (ecrite.issue != IssueEnregistrement::enregistree) return RefuserCommande(erreurs, ecrite.message);
     std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
     std::fflush(rapport);
@@ -61,37 +46,25 @@ int Convertir(const std::string& entree, const std::string& sortie, std::FILE* r
 
 int Exporter(const std::string& entree, const std::string& sortie, std::FILE* erreurs) {
     const ListeOuverte lue = OuvrirListe(entree);
-    if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
+    if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
     LignesListePb lignes;
     lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
     std::string raison;
     if (!RemplacerFichier(sortie, TexteCSV(lignes), &raison))
-        return Refuser(erreurs, MessageEnregistrementImpossible(sortie, raison));
+        return RefuserCommande(erreurs, MessageEnregistrementImpossible(sortie, raison));
     return 0;
-}
-
-// Runs the command once the engine is set up; the program's error, from
-// whatever step, ends it with its message.
-template <class Commande>
-int SansFenetre(const Emplacements& emplacements, std::FILE* erreurs, Commande commande) {
-    PreparerSansFenetre(emplacements, erreurs);
-    try {
-        return commande();
-    } catch (const erreur_gene& e) {
-        return Refuser(erreurs, e.Message());
-    }
 }
 
 }  // namespace
 
 int ConvertirFichierListe(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
                           std::FILE* rapport, std::FILE* erreurs) {
-    return SansFenetre(emplacements, erreurs, [&] { return Convertir(entree, sortie, rapport, erreurs); });
+    return ExecuterSansFenetre(emplacements, erreurs, [&] { return Convertir(entree, sortie, rapport, erreurs); });
 }
 
 int ExporterFichierCSV(const Emplacements& emplacements, const std::string& entree, const std::string& sortie,
                        std::FILE* erreurs) {
-    return SansFenetre(emplacements, erreurs, [&] { return Exporter(entree, sortie, erreurs); });
+    return ExecuterSansFenetre(emplacements, erreurs, [&] { return Exporter(entree, sortie, erreurs); });
 }
 
 }  // namespace quorvin

@@ -7,6 +7,7 @@
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
+#include "programme/CommandeBoites.h"
 #include "programme/CommandesListe.h"
 #include "programme/FenetresProgramme.h"
 #include "programme/LigneDeCommande.h"
@@ -63,6 +64,11 @@ int Demarrer(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
             QApplication application(argc, argv);
             return ExporterFichierCSV(EmplacementsDe(options), options.entree, options.sortie, stderr);
+        }
+        case OptionsDemarrage::Action::renduBoites: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication application(argc, argv);
+            return DessinerBoitesEnImage(EmplacementsDe(options), options.entree, options.sortie, stderr);
         }
         case OptionsDemarrage::Action::programme:
             break;

@@ -11,6 +11,7 @@
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
 #include "core/atomes.h"
+#include "display/Affichage.h"
 #include "engine/PreparationMoteur.h"
 #include "programme/FenetresProgramme.h"
 #include "rules/Niveaux.h"
@@ -58,8 +59,9 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
         case EtapeMoteur::connaissances:
             // 11.
             if (fenetres != nullptr) fenetres->CreerFenetresRestantes();
-            // 12. The installation's knowledge project is an installation
-            // file like the others.
+            // 12. The display's tables; the installation's knowledge project
+            // is an installation file like the others.
+            SinonArretFatal([] { PreparerAffichage(PolicesDesEditeurs()); });
             LireNomsDeFichiers();
             if (!VerifierFichier(Chemin(RepAlgebre, kProjetInstallation))) ArretFatal();
             break;
