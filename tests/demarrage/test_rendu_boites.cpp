@@ -30,7 +30,7 @@ class RenduBoites : public testing::Test {
 protected:
     RenduBoites() {
         installation_.Complete();
-        installation_.Copier("algebre/operateurs.zud");
+        installation_.CopierAlgebre();
     }
     test::Execution Dessiner(std::string_view texte, std::string_view sortie) const {
         return programme_.Executer(
