@@ -1,7 +1,8 @@
 // Any bytes, given as typed text to every command of quorvin-calcul, in the
 // typed and the interchange forms, give a result or the reader's error,
 // erreur_gene: never a crash, an exception of another kind or a hang. A
-// tab splits the bytes into the arguments of commands that take several.
+// tab splits the bytes into the arguments of commands that take several
+// (for taper: the formula, then the edit commands).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,12 +20,14 @@ namespace {
 
 using namespace quorvin;
 
-std::vector<std::string> Arguments(std::string_view octets, int nombre) {
+// The pieces between tabs: as many as the command takes, or every piece
+// (and empty ones up to its minimum) for a command taking at least some.
+std::vector<std::string> Arguments(std::string_view octets, NombreArguments nombre) {
     std::vector<std::string> arguments;
-    for (int i = 0; i < nombre; ++i) {
+    for (int i = 0; i < nombre.minimum || (nombre.auMoins && !octets.empty()); ++i) {
         const std::size_t tab = octets.find('\t');
         arguments.emplace_back(octets.substr(0, tab));
-        if (tab != std::string_view::npos) octets.remove_prefix(tab + 1);
+        octets.remove_prefix(tab == std::string_view::npos ? octets.size() : tab + 1);
     }
     return arguments;
 }

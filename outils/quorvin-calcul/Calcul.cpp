@@ -86,9 +86,9 @@ std::string LireOptions(int argc, char** argv, OptionsCalcul& options) {
     if (options.lot) return {};
     const CommandeCalcul* commande = TrouverCommande(options.commande[0]);
     if (commande == nullptr) return "unknown command: " + options.commande[0];
-    if (static_cast<int>(options.commande.size()) - 1 != commande->nombreArguments)
-        return std::string(commande->nom) + " takes " + std::to_string(commande->nombreArguments) +
-               " argument(s): " + std::string(commande->arguments);
+    if (!commande->nombreArguments.Admet(options.commande.size() - 1))
+        return std::string(commande->nom) + " takes " + (commande->nombreArguments.auMoins ? "at least " : "") +
+               std::to_string(commande->nombreArguments.minimum) + " argument(s): " + std::string(commande->arguments);
     return {};
 }
 

@@ -9,6 +9,7 @@
 // Texts are Windows-1252 inside, as everywhere in the program.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,10 +34,21 @@ struct ContexteCommande {
 // raises erreur_gene with the reader's message.
 using FonctionCommande = ResultatCommande (*)(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
+// How many arguments a command takes: exactly `minimum`, or at least that
+// many when `auMoins`.
+struct NombreArguments {
+    int minimum;
+    bool auMoins = false;
+
+    bool Admet(std::size_t nombre) const {
+        return auMoins ? nombre >= static_cast<std::size_t>(minimum) : nombre == static_cast<std::size_t>(minimum);
+    }
+};
+
 struct CommandeCalcul {
     std::string_view nom;
     std::string_view arguments;  // as the help shows them: "EXPR"
-    int nombreArguments;
+    NombreArguments nombreArguments;
     std::string_view aide;
     FonctionCommande executer;
 };
@@ -55,5 +67,7 @@ std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
 ResultatCommande CommandeValeur(const ContexteCommande& contexte, std::span<const std::string> arguments);
 // Polynomials and normal forms (CommandesFormesNormales.cpp).
 ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Editing without a window (CommandesFrappe.cpp).
+ResultatCommande CommandeTaper(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin

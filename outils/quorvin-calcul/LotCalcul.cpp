@@ -67,9 +67,10 @@ std::string ExecuterLigne(const ContexteCommande& contexte, const std::string& l
     const CommandeCalcul* commande = TrouverCommande(morceaux[0]);
     if (commande == nullptr) return "erreur: commande inconnue : " + morceaux[0];
     const std::span<const std::string> arguments(morceaux.data() + 1, morceaux.size() - 1);
-    if (static_cast<int>(arguments.size()) != commande->nombreArguments)
-        return "erreur: " + std::string(commande->nom) + " attend " + std::to_string(commande->nombreArguments) +
-               " argument(s) : " + std::string(commande->arguments);
+    if (!commande->nombreArguments.Admet(arguments.size()))
+        return "erreur: " + std::string(commande->nom) + " attend " +
+               (commande->nombreArguments.auMoins ? "au moins " : "") +
+               std::to_string(commande->nombreArguments.minimum) + " argument(s) : " + std::string(commande->arguments);
     try {
         std::string resultat;
         for (const ChampResultat& champ : commande->executer(contexte, arguments)) {

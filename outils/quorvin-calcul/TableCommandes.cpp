@@ -11,14 +11,21 @@ namespace quorvin {
 namespace {
 
 constexpr std::array kCommandes = {
-    CommandeCalcul{"valeur", "EXPR", 1,
+    CommandeCalcul{"valeur", "EXPR", {1},
                    "the approximate value, the integer value and the exact decompositions DecompQ (p/q) and "
                    "DecompQRac (a + b*rac(alpha))",
                    CommandeValeur},
-    CommandeCalcul{"normale", "EXPR", 1,
+    CommandeCalcul{"normale", "EXPR", {1},
                    "the exact normal fraction, the approximate one, the formal degrees of numerator and "
                    "denominator and the coefficient type",
                    CommandeNormale},
+    CommandeCalcul{"taper", "EXPR COMMAND...", {2, true},
+                   "edits EXPR (typed form, \"|\" for the cursor, empty for the empty slot) by the commands in "
+                   "order: texte:T, effacer, suppr, droite, gauche, tab, tabg, debut, fin, haut, bas, "
+                   "selection:P, curseur:P, coller:E, autrement; after each, the plain linear form and the "
+                   "grouped form with \"|\" at the cursor, or the message of a refused command (the state "
+                   "kept)",
+                   CommandeTaper},
 };
 
 }  // namespace

@@ -57,6 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"normale_echange", "normale\t_sqrt_8*x/2", true,
                  "FractionNormale: _sqrt_2x\tFractionNormaleApprox: 2.82842712475*x / 2\tDegreFormelFrac: 1 0\t"
                  "TypeCoefficients: reel"},
+        CasLigne{"taper_depuis_le_vide", "taper\t\ttexte:x\ttexte:^\ttexte:2\tdroite\ttexte:+1", false,
+                 "texte:x: x\tx|\ttexte:^: x^[?]\tx{@^[|]}\ttexte:2: x^2\tx{@^[2|]}\tdroite: x^2\tx{@^[2]}|\t"
+                 "texte:+1: x^2+1\tx{@^[2]}+1|"},
+        CasLigne{"taper_curseur_place", "taper\t1+|23\teffacer\tsuppr", false,
+                 "effacer: 123\t1|23\tsuppr: 13\t1|3"},
+        CasLigne{"taper_selection", "taper\ta+b\tselection:(1)\ttexte:(", false,
+                 "selection:(1): a+b\ta+b|\tsélection (1)\ttexte:(: a+(b)\ta+(b)|"},
+        CasLigne{"taper_refus_garde_l_etat", "taper\ta|\tcommande\ttexte:+", false,
+                 "commande: refus: commande inconnue : commande\ttexte:+: a+?\ta+|"},
+        CasLigne{"taper_sans_commande", "taper\tx", false,
+                 "erreur: taper attend au moins 2 argument(s) : EXPR COMMAND..."},
+        CasLigne{"taper_illisible", "taper\t(\tdroite", false, "erreur: expression mal terminée : ("},
         CasLigne{"commande_inconnue", "racine\t4", false, "erreur: commande inconnue : racine"},
         CasLigne{"sans_argument", "valeur", false, "erreur: valeur attend 1 argument(s) : EXPR"},
         CasLigne{"trop_d_arguments", "valeur\t1\t2", false, "erreur: valeur attend 1 argument(s) : EXPR"},
@@ -72,7 +84,7 @@ TEST_F(TableCommandesCalcul, ChaqueCommandeEstDocumenteeEtRepond) {
         EXPECT_FALSE(commande.aide.empty()) << commande.nom;
         EXPECT_EQ(TrouverCommande(commande.nom), &commande);
         std::string ligne(commande.nom);
-        for (int i = 0; i < commande.nombreArguments; ++i) ligne += "\tx+1";
+        for (int i = 0; i < commande.nombreArguments.minimum; ++i) ligne += "\tx+1";
         const std::string resultat = ExecuterLigne({}, ligne);
         EXPECT_FALSE(resultat.starts_with("erreur")) << resultat;
         EXPECT_NE(resultat.find(": "), std::string::npos) << resultat;
