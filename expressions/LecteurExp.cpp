@@ -64,12 +64,12 @@ bool OuvreExpression(symbole* op) {
 
 class Lecteur {
 public:
-    explicit Lecteur(std::string_view texte) : original_(texte), texte_(Preparer(texte)) {}
+    explicit Lecteur(std::string_view texte) : original_(texte), texte_(Preparer(texte)), piles_(texte) {}
 
     Alo* Lire() {
         while (i_ < texte_.size()) Pas();
         if (etat_ != Etat::argument) piles_.EmpilerPlaceholder();
-        return piles_.Terminer(original_);
+        return piles_.Terminer();
     }
     Alo* Position() const { return piles_.Curseur().Position(); }
 

@@ -55,7 +55,7 @@ int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operand
 
 }  // namespace
 
-PilesLecteur::PilesLecteur() : placeholder_(CreerVariable("?")) {
+PilesLecteur::PilesLecteur(std::string_view texte) : texte_(texte), placeholder_(CreerVariable("?")) {
     operateurs_.push_back(op::marqueDebut);
     operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
 }
@@ -144,9 +144,8 @@ void PilesLecteur::FermerGroupe(symbole* parenthesage) {
     // A closing bracket meeting another kind of group acts as if its own
     // opening bracket stood just inside that group; meeting an unclosed "("
     // or the start of the text, it is an error.
-    if (ouvert != parenthesage && ouvert == op::parenthese) LeverErreur(std::string("parenthèse ici"_cp));
-    if (ouvert != parenthesage && ouvert == op::marqueDebut)
-        LeverErreur("probleme ici dans DepilerACeNiveau avec pile vide");
+    if (ouvert != parenthesage && ouvert == op::parenthese) Erreur("parenthèse non fermée"_cp);
+    if (ouvert != parenthesage && ouvert == op::marqueDebut) FermantSansOuvrant(parenthesage);
     const Operande contenu = Depiler();
     if (ouvert == parenthesage) {
         if (SommetVide()) operandes_.pop_back();
@@ -166,7 +165,7 @@ void PilesLecteur::AbsorberAGauche(Alo* absorbant) {
 
 void PilesLecteur::AbsorberADroite() {
     const std::size_t groupe = GroupeOuvert();
-    if (operateurs_[groupe] != op::accolade) LeverErreur("absorptionDroite");
+    if (operateurs_[groupe] != op::accolade) Erreur("\"@}\" sans \"{@\"");
     operateurs_.erase(operateurs_.begin() + static_cast<std::ptrdiff_t>(groupe));
     const auto marque = std::find_if(operandes_.rbegin(), operandes_.rend(),
                                      [](const Operande& o) { return o.sorte == Operande::Sorte::vide; });
@@ -192,10 +191,10 @@ void PilesLecteur::DepilerACeNiveau(Alo* r) {
         const bool depiler =
             p < q || (p == q && (c == 1 ? Positionnement(s) == sym::postfixe : !meme || c == 2));
         if (!depiler) return;
-        if (s == op::parenthese) LeverErreur(std::string("parenthèse ici"_cp));
-        if (s == op::marqueDebut) LeverErreur("probleme ici dans DepilerACeNiveau avec pile vide");
+        if (s == op::parenthese) Erreur("parenthèse non fermée"_cp);
+        if (s == op::marqueDebut) FermantSansOuvrant(r);
         if (EstGroupe(s)) return;
-        if (c == 0) LeverErreur(std::string("DepilerACeNiveau, opérateur d'arite 0"_cp));
+        if (c == 0) Erreur("opérateur sans argument mal placé"_cp);
         if (EstProduit(s)) DepilerProduit();
         else DepilerOperateur(s);
     }
@@ -277,11 +276,23 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
     return resultat;
 }
 
-Alo* PilesLecteur::Terminer(std::string_view texte) {
+Alo* PilesLecteur::Terminer() {
     DepilerACeNiveau(op::marqueDebut);
-    if (operateurs_.size() != 1 || operandes_.size() != 2)
-        LeverErreur(std::string("expression mal terminée : "_cp) + std::string(texte));
+    if (operateurs_.size() != 1 || operandes_.size() != 2) Erreur("expression mal terminée"_cp);
     return operandes_.back().valeur;
+}
+
+// Errors.
+
+void PilesLecteur::Erreur(std::string_view quoi) const {
+    LeverErreur(std::string(quoi) + " : " + std::string(texte_));
+}
+
+void PilesLecteur::FermantSansOuvrant(Alo* parenthesage) const {
+    if (parenthesage == op::parenthese) Erreur("parenthèse fermante sans ouvrante"_cp);
+    if (parenthesage == op::crochet) Erreur("crochet fermant sans ouvrant"_cp);
+    if (parenthesage == op::accolade) Erreur("accolade fermante sans ouvrante"_cp);
+    Erreur("expression mal terminée"_cp);
 }
 
 }  // namespace quorvin

@@ -23,7 +23,8 @@ class symbole;
 
 class PilesLecteur {
 public:
-    PilesLecteur();
+    // `texte`, the text read, is quoted by the messages of the errors.
+    explicit PilesLecteur(std::string_view texte);
 
     // An operand; the cursor mark `devant` on top of the operators goes to it.
     void EmpilerOperande(Alo* x);
@@ -63,7 +64,7 @@ public:
     // Pops every operator that binds at least as tightly as r.
     void DepilerACeNiveau(Alo* r);
     // The end of the text: the expression read.
-    Alo* Terminer(std::string_view texte);
+    Alo* Terminer();
 
     const CurseurLu& Curseur() const { return curseur_; }
 
@@ -99,7 +100,11 @@ private:
     Operande Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes);
     // The innermost open group on the operator stack (its index).
     std::size_t GroupeOuvert() const;
+    // The errors of the text, in the words the user reads.
+    [[noreturn]] void Erreur(std::string_view quoi) const;
+    [[noreturn]] void FermantSansOuvrant(Alo* parenthesage) const;
 
+    std::string_view texte_;
     std::vector<symbole*> operateurs_;
     std::vector<Operande> operandes_;
     CurseurLu curseur_;
