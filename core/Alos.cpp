@@ -73,7 +73,7 @@ void AloAvecPropEtRef::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 void SetProprietes(Alo* v, Alo* o) {
-    auto* porteur = dynamic_cast<AloAvecProp*>(v);
+    AloAvecProp* porteur = PorteurDeProprietes(v);
     if (porteur == nullptr)
         LeverErreurAvec("SetProprietes, le 1er argument n'est pas un AloAvecProp", v);
     if (o != nullptr && o->genre() != Genre::objet) LeverErreurAvec("SetProprietes, la valeur n'est pas un objet", o);
