@@ -10,7 +10,7 @@
 
 #include "app/Codec.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 

@@ -8,9 +8,9 @@
 #include <charconv>
 
 #include "app/Codec.h"
-#include "app/Langues.h"
+#include "reglages/Langues.h"
 #include "app/Repondeur.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/TexteUtil.h"
 
 namespace quorvin {

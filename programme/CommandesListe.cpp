@@ -1,17 +1,13 @@
 #include "programme/CommandesListe.h"
 
-#include "app/CellulesListePb.h"
-#include "app/LignesListePb.h"
-#include "app/OuvertureListe.h"
-#include "app/RepondeurConsole.h"
-#include "app/Textes.h"
 #include "core/Base.h"
-#include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
-#include "programme/SequenceDemarrage.h"
+#include "document/DocumentListe.h"
+#include "programme/PreparationSansFenetre.h"
+#include "reglages/Terminal.h"
 
 namespace quorvin {
 
@@ -34,24 +30,17 @@ std::string Description(Alo* item) {
     return texte;
 }
 
-// The loading steps of the start-up sequence, their messages to `erreurs`.
-void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
-    RepondeurConsole console(erreurs);
-    Repondeur* precedent = InstallerRepondeur(&console);
-    PreparerProgramme(emplacements, nullptr);
-    InstallerRepondeur(precedent);
-}
-
 int Convertir(const std::string& entree, const std::string& sortie, std::FILE* rapport, std::FILE* erreurs) {
-    const ListeOuverte lue = OuvrirListe(entree);
+    DocumentListe document;
+    const ListeOuverte lue = document.Ouvrir(entree, "");
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
-    liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
+    liste* items = EnListe(get_prop(document.Liste(), sym::Exercices), "--convert");
     std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
                  lue.convertie ? "converted" : "nothing to convert");
     int numero = 0;
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
-    const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
+    const ListeEnregistree ecrite = document.EcrireTelleQuelle(sortie);
     if (ecrite.issue != IssueEnregistrement::enregistree) return Refuser(erreurs, ecrite.message);
     std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
@@ -60,21 +49,18 @@ int Convertir(const std::string& entree, const std::string& sortie, std::FILE* r
 }
 
 int Exporter(const std::string& entree, const std::string& sortie, std::FILE* erreurs) {
-    const ListeOuverte lue = OuvrirListe(entree);
+    DocumentListe document;
+    const ListeOuverte lue = document.Ouvrir(entree, "");
     if (lue.issue != IssueOuverture::ouverte) return Refuser(erreurs, lue.message);
-    LignesListePb lignes;
-    lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
-    std::string raison;
-    if (!RemplacerFichier(sortie, TexteCSV(lignes), &raison))
-        return Refuser(erreurs, MessageEnregistrementImpossible(sortie, raison));
-    return 0;
+    const std::string echec = document.ExporterCSV(sortie);
+    return echec.empty() ? 0 : Refuser(erreurs, echec);
 }
 
 // Runs the command once the engine is set up; the program's error, from
 // whatever step, ends it with its message.
 template <class Commande>
 int SansFenetre(const Emplacements& emplacements, std::FILE* erreurs, Commande commande) {
-    PreparerSansFenetre(emplacements, erreurs);
+    if (!PreparerSansFenetre(emplacements, erreurs)) return kEchec;
     try {
         return commande();
     } catch (const erreur_gene& e) {

@@ -5,7 +5,7 @@
 #include "app/FicheListePb.h"
 #include "app/Installation.h"
 #include "app/Police.h"
-#include "app/Reglages.h"
+#include "reglages/Reglages.h"
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
 #include "engine/PreparationMoteur.h"
@@ -37,9 +37,9 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
         case EtapeMoteur::expressions:
             servicesProgramme.arret = ArretFatal;
             // 6.
-            if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
-            // 7.
             InitialiserDialogues();
+            // 7.
+            if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
             break;
         case EtapeMoteur::regles:
             // 9.

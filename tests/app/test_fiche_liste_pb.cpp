@@ -8,15 +8,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/MenusListePb.h"
 #include "app/Police.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "tests/app/FicheListeTest.h"
@@ -46,12 +46,12 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(fiche->pos(), fiche->screen()->availableGeometry().topLeft());
     EXPECT_EQ(fiche->size(), QSize(800, 500));
 
-    QTableWidget* grille = Grille();
+    QTableView* grille = Grille();
     ASSERT_NE(grille, nullptr);
     EXPECT_TRUE(fiche->centralWidget()->isAncestorOf(grille));
-    EXPECT_EQ(grille->columnCount(), 3);
-    ASSERT_EQ(grille->rowCount(), 1);
-    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(grille->item(0, colonne)->text(), QString()) << colonne;
+    EXPECT_EQ(grille->model()->columnCount(), 3);
+    ASSERT_EQ(NombreDeLignes(), 1);
+    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(Cellule(0, colonne), "") << colonne;
     EXPECT_EQ(Entete(0), "");
     EXPECT_EQ(Entete(1), "Consigne ou titre");
     EXPECT_EQ(Entete(2), "Expression");
@@ -148,7 +148,8 @@ TEST_F(FicheListe, LesLegendesExistentDansChaqueLangue) {
         }
         for (int colonne = 1; colonne < 3; ++colonne)
             EXPECT_FALSE(
-                DepuisQString(autre.findChild<QTableWidget*>()->horizontalHeaderItem(colonne)->text()).starts_with('_'))
+                DepuisQString(autre.findChild<QTableView*>()->model()->headerData(colonne, Qt::Horizontal).toString())
+                    .starts_with('_'))
                 << langue;
     }
 }
@@ -160,7 +161,7 @@ TEST_F(FicheListe, UneNouvelleListePrendLeNumeroSuivant) {
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom2.exo");
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Exercices), nullptr);
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
-    EXPECT_EQ(Grille()->rowCount(), 1);
+    EXPECT_EQ(NombreDeLignes(), 1);
     Commande("MenuNouvelleListe")->trigger();
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom3.exo");
     EXPECT_TRUE(repondeur.messages.Vues().empty());

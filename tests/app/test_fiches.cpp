@@ -11,7 +11,7 @@
 #include "app/FicheDialogues.h"
 #include "app/FicheEnregistrer.h"
 #include "app/FicheSaisie.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/atomes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/support/NoyauPret.h"

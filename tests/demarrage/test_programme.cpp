@@ -5,14 +5,14 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "expressions/Operateurs.h"
@@ -60,7 +60,7 @@ protected:
 TEST_F(Programme, DemarreSurLaFenetrePrincipaleSansRienDemander) {
     EXPECT_TRUE(Principale().isVisible());
     EXPECT_EQ(DepuisQString(Principale().windowTitle()), "SansNom1.exo");
-    EXPECT_EQ(Principale().findChild<QTableWidget*>(QStringLiteral("sgListePb"))->rowCount(), 1);
+    EXPECT_EQ(Principale().findChild<QTableView*>(QStringLiteral("sgListePb"))->model()->rowCount(), 1);
     EXPECT_TRUE(repondeur->messages.Vues().empty());
     EXPECT_TRUE(repondeur->messagesSysteme.Vues().empty());
     EXPECT_TRUE(repondeur->langues.Vues().empty());

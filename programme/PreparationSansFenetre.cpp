@@ -1,0 +1,70 @@
+#include "programme/PreparationSansFenetre.h"
+
+#include "core/Base.h"
+#include "core/ServicesProgramme.h"
+#include "engine/PreparationMoteur.h"
+#include "reglages/Emplacements.h"
+#include "reglages/FichierTextes.h"
+#include "reglages/FichiersDisque.h"
+#include "reglages/Reglages.h"
+#include "reglages/Terminal.h"
+#include "reglages/Textes.h"
+
+namespace quorvin {
+
+namespace {
+
+// Every message on one stream, in UTF-8.
+class InterlocuteurFlux final : public Interlocuteur {
+public:
+    void Avertir(std::string_view message) override { Ecrire(message); }
+    void Informer(std::string_view message) override { Ecrire(message); }
+
+    std::FILE* flux = stderr;
+
+private:
+    void Ecrire(std::string_view message) const {
+        std::fprintf(flux, "%s\n", TexteTerminal(message).c_str());
+        std::fflush(flux);
+    }
+};
+
+// The directories and the texts; false after the message when a directory
+// of the installation is missing.
+bool PreparerReglages(const Emplacements& emplacements) {
+    PoserRepertoires(emplacements);
+    if (!RepertoireExiste(RepRessources)) {
+        Avertir(MessageRepertoireAbsent(RepRessources));
+        return false;
+    }
+    InstallerTextesDansLeNoyau();
+    ChargerTextesDeSecours();
+    if (FichierExiste(CheminTextesActifs())) ChargerTextes(CheminTextesActifs());
+    if (!RepertoireExiste(RepAlgebre)) {
+        Avertir(MessageRepertoireAbsent(RepAlgebre));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
+    static InterlocuteurFlux interlocuteur;
+    interlocuteur.flux = erreurs;
+    servicesProgramme.interlocuteur = &interlocuteur;
+    try {
+        for (EtapeMoteur etape : EtapesMoteur()) {
+            if (etape == EtapeMoteur::expressions && !PreparerReglages(emplacements)) return false;
+            if (etape == EtapeMoteur::comptage) LireNomsDeFichiers();
+            ExecuterEtape(etape, RepAlgebre);
+        }
+        VerifierServicesMoteur();
+    } catch (const erreur_gene& e) {
+        Avertir(e.Message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quorvin
