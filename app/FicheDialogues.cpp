@@ -79,7 +79,8 @@ QSize FicheDialogues::SurfaceEcran() {
 }
 
 FicheDialogues::FicheDialogues(const Message& message, QSize surface, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(VersQString(message.titre));
+    // The title is drawn in the window; its caption is the program's name.
+    setWindowTitle(VersQString(TexteDeCle("NomProgramme")));
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Window, message.couleur ? Couleur(*message.couleur) : couleurs.color(QPalette::Button));
     setPalette(couleurs);

@@ -107,6 +107,7 @@ void FicheListePb::Connecter() {
 
 void FicheListePb::Commencer() {
     ChargerTraductionsQt();
+    AppliquerPoliceInterfacePartout();
     AppliquerPoliceInterface(this);
     Legender();
     RepPreferences = RepAlgebre;

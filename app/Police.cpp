@@ -1,7 +1,11 @@
 #include "app/Police.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -88,6 +92,13 @@ void InitialiserPolices() {
     p.mathMessages = p.mathMessagesCopie = Police(math, kTailleMathMessages);
 }
 
+void AppliquerPoliceInterfacePartout() {
+    QFont f = QApplication::font();
+    f.setFamilies(Polices().interface.families());
+    f.setPointSize(Polices().interface.pointSize());
+    QApplication::setFont(f);
+}
+
 void AppliquerPoliceInterface(QWidget* fenetre) {
     const QFont& interface = Polices().interface;
     const auto appliquer = [&interface](QWidget* w) {
@@ -99,7 +110,9 @@ void AppliquerPoliceInterface(QWidget* fenetre) {
     appliquer(fenetre);
     for (QWidget* w : fenetre->findChildren<QWidget*>())
         if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-            qobject_cast<QGroupBox*>(w) != nullptr)
+            qobject_cast<QGroupBox*>(w) != nullptr || qobject_cast<QMenu*>(w) != nullptr ||
+            qobject_cast<QMenuBar*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr ||
+            qobject_cast<QHeaderView*>(w) != nullptr)
             appliquer(w);
 }
 

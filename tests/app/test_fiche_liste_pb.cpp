@@ -43,6 +43,15 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(RepPreferences, RepAlgebre);
     EXPECT_EQ(fiche->font().family(), Polices().interface.family());
     EXPECT_EQ(fiche->font().pointSize(), Polices().interface.pointSize());
+    // Menus, popup menu and the grid's header and rows take the interface
+    // font too.
+    const QStringList familles = Polices().interface.families();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             fiche->menuBar(), PopupListePb(fiche.get()), Grille(), Grille()->horizontalHeader()}) {
+        EXPECT_EQ(DepuisQString(w->font().families().join(',')), DepuisQString(familles.join(',')))
+            << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSize(), Polices().interface.pointSize()) << w->metaObject()->className();
+    }
     EXPECT_EQ(fiche->pos(), fiche->screen()->availableGeometry().topLeft());
     EXPECT_EQ(fiche->size(), QSize(800, 500));
 
