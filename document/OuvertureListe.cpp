@@ -48,7 +48,7 @@ constexpr std::size_t kLongueurCitee = 200;
 // Raises `message` followed by the notation text of x, strings quoted, cut
 // after kLongueurCitee characters.
 [[noreturn]] void Refuser(std::string message, const Alo* x) {
-    Temporaire quotes(guillemets, 1);
+    Temporaire guillemetsCites(guillemets, 1);
     std::string texte = Texte(x);
     if (texte.size() > kLongueurCitee) texte = texte.substr(0, kLongueurCitee) + "...";
     LeverErreur(message + " : " + texte);

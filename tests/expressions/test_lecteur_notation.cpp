@@ -123,9 +123,11 @@ TEST_F(FormulesDansLaNotation, StructuresDeFeuilleAUnArgument) {
 
 // The operators that the installation's file defines, in its order.
 std::vector<symbole*> OperateursDuFichier() {
-    const bool avant = ChangerLectureExpressions(false);
-    liste* descriptions = LireFichier(QV_DONNEES_SOURCE "/algebre/operateurs.zud", false);
-    ChangerLectureExpressions(avant);
+    liste* descriptions = nullptr;
+    {
+        Temporaire sansFormules(lectureExpressions, false);
+        descriptions = LireFichier(QV_DONNEES_SOURCE "/algebre/operateurs.zud", false);
+    }
     std::vector<symbole*> operateurs;
     for (liste* c = descriptions; c != nullptr; c = c->reste)
         if (get_prop(c->premier, sym::sorteDe) != Symbole("hierarchie"))

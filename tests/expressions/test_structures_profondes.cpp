@@ -16,6 +16,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
 #include "expressions/ImprimeurExp.h"
@@ -77,7 +78,7 @@ struct Structures {
 
 const Structures& Pretes() {
     static const Structures s = [] {
-        NiveauxCreationTemporaires permanents(kNiveauxPermanents);
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         return Structures{Imbriquee(Symbole("a")), Imbriquee(Symbole("a")), Imbriquee(Symbole("b")),
                           Alternee(Symbole("a")), Racines(test::V("x"))};
     }();
