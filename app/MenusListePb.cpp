@@ -39,6 +39,7 @@ constexpr CommandeMenu kCommandes[] = {
     {"MenuFichier", "MenuImprimerListe", {}, false, true},
     {"MenuFichier", kSeparateurMenu},
     {"MenuFichier", kCommandeLangue},
+    {"MenuFichier", "MenuZUD", {}, false, true},
     {"MenuFichier", kSeparateurMenu},
     {"MenuFichier", "MenuQuitter", "Ctrl+Q"},
     {"MenuEdition", "MenuCouper", "Ctrl+X", false, false, true},

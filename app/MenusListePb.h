@@ -13,7 +13,8 @@ namespace quorvin {
 
 // Builds the menus and their items, named like the commands, every item
 // disabled: the window enables those it carries out. Hidden items
-// ("MenuImprimerListe", "MenuVisualiser") are built hidden. The grid's
+// ("MenuImprimerListe", "MenuVisualiser", and "MenuZUD", which the
+// developers' commands show) are built hidden. The grid's
 // popup menu mirrors the edit commands ("MenuCouper" by "MenuppCouper" …):
 // its items follow their state and trigger them.
 void ConstruireMenusListePb(QMainWindow* fenetre);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <string_view>
 
+#include "display/PolicesAffichage.h"
+
 class QWidget;
 
 namespace quorvin {
@@ -64,8 +66,12 @@ int TailleLimitee(std::string_view texte);
 // list is empty.
 int FamilleEcran(const QString& famille, const QStringList& familles);
 
-// Shows the font window; on OK the shared fonts take the chosen ones. True
-// on OK.
+// What the display draws formulas with: the 2-D editors' mathematics font
+// and the text font.
+ReglagesPolices PolicesDesEditeurs();
+
+// Shows the font window; on OK the shared fonts take the chosen ones and the
+// display draws with them. True on OK.
 bool ChoisirPolices();
 
 }  // namespace quorvin

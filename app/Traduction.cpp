@@ -53,6 +53,14 @@ void Traduire(QWidget* w) {
     }
 }
 
+// The window a menu or a menu bar belongs to: that of the widget it hangs
+// from. The windows a window owns (its children) keep their own menus.
+const QWidget* Proprietaire(const QWidget* w) {
+    while (w != nullptr && (qobject_cast<const QMenu*>(w) != nullptr || qobject_cast<const QMenuBar*>(w) != nullptr))
+        w = w->parentWidget();
+    return w != nullptr ? w->window() : nullptr;
+}
+
 // The name an item takes its text from: a submenu's is its menu's.
 std::string NomElement(const QAction* action) {
     const QMenu* sousMenu = action->menu();
@@ -92,9 +100,11 @@ void TraduireComposants(QWidget* fenetre) {
 }
 
 void TraduireMenus(QWidget* fenetre) {
-    const QList<QMenuBar*> barres = fenetre->findChildren<QMenuBar*>();
+    QList<QMenuBar*> barres = fenetre->findChildren<QMenuBar*>();
+    barres.removeIf([fenetre](const QMenuBar* barre) { return Proprietaire(barre) != fenetre; });
     for (const QMenuBar* barre : barres) LegenderElements(barre->actions());
-    for (const QMenu* menu : fenetre->findChildren<QMenu*>()) LegenderElements(menu->actions());
+    for (const QMenu* menu : fenetre->findChildren<QMenu*>())
+        if (Proprietaire(menu) == fenetre) LegenderElements(menu->actions());
     if (EnMinuscules(TexteDeCleOuVide("@AvecCarCommande")) == "n") return;
     for (const QMenuBar* barre : barres) {
         std::vector<QAction*> cibles;

@@ -131,6 +131,20 @@ void put_prop_ctxt(Alo* x, Alo* v, symbole* c, symbole* p) {
     put_prop(contexte, v, p);
 }
 
+void SupprimerPropriete(Alo* x, const symbole* p) {
+    objet* o = ObjetSiPresent(x);
+    if (o == nullptr) return;
+    o->Modifier();
+    propriete* precedente = nullptr;
+    for (propriete* r = o->premierePropriete; r != nullptr; precedente = r, r = r->Suivante()) {
+        if (r->nom != p) continue;
+        if (precedente == nullptr) o->premierePropriete = r->Suivante();
+        else precedente->suivant = r->suivant;
+        LeMagasin().proprietes.Rendre(r);
+        return;
+    }
+}
+
 objet* CopierObjet(const objet* o) {
     objet* copie = NouvelObjet();
     if (o == nullptr) return copie;

@@ -61,6 +61,9 @@ Alo* GetProp2(Alo* x, const symbole* p, const symbole* q);
 Alo* GetPropHerite(Alo* x, const symbole* p);
 void put_prop(Alo* x, Alo* v, symbole* p);
 void put_prop_ctxt(Alo* x, Alo* v, symbole* c, symbole* p);
+// Removes the record named p from the object of x; nothing when x has no
+// object or no such record. The record goes back to its reserve.
+void SupprimerPropriete(Alo* x, const symbole* p);
 objet* CopierObjet(const objet* o);
 liste* NomsProprietes(const Alo* x);
 void transfererProprietes(Alo* source, Alo* cible, Alo* exclus);

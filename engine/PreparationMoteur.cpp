@@ -15,13 +15,20 @@
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
 #include "expressions/ServicesAlgebre.h"
+#include "rules/XSIM.h"
 
 namespace quorvin {
 
 namespace {
 
-constexpr std::array kEtapes = {EtapeMoteur::noyau,  EtapeMoteur::expressions, EtapeMoteur::algebre,
-                                EtapeMoteur::regles, EtapeMoteur::operateurs,  EtapeMoteur::comptage};
+constexpr std::array kEtapes = {EtapeMoteur::noyau,      EtapeMoteur::expressions,   EtapeMoteur::algebre,
+                                EtapeMoteur::regles,     EtapeMoteur::operateurs,    EtapeMoteur::connaissances,
+                                EtapeMoteur::comptage};
+
+void Regles() {
+    InitialiserZUD();
+    InstallerReglesSansInterpreteur();
+}
 
 void Expressions() {
     try {
@@ -57,6 +64,7 @@ std::string_view NomEtape(EtapeMoteur etape) {
         case EtapeMoteur::algebre: return "algebre";
         case EtapeMoteur::regles: return "regles";
         case EtapeMoteur::operateurs: return "operateurs";
+        case EtapeMoteur::connaissances: return "connaissances";
         case EtapeMoteur::comptage: break;
     }
     return "comptage";
@@ -67,8 +75,9 @@ void ExecuterEtape(EtapeMoteur etape, std::string_view repertoireAlgebre) {
         case EtapeMoteur::noyau: InitialiserNoyau(); break;
         case EtapeMoteur::expressions: Expressions(); break;
         case EtapeMoteur::algebre: InitialiserAlgebre(); break;
-        case EtapeMoteur::regles: InstallerReglesSansInterpreteur(); break;
+        case EtapeMoteur::regles: Regles(); break;
         case EtapeMoteur::operateurs: Operateurs(repertoireAlgebre); break;
+        case EtapeMoteur::connaissances: ChargerProjetInstallation(repertoireAlgebre); break;
         case EtapeMoteur::comptage: niveauxCreation = kNiveauxComptes; break;
     }
 }

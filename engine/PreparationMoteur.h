@@ -8,9 +8,15 @@
 //   expressions  the expression layer: its symbols, the value types, the
 //                atoms, the built-in operators, its services to the core
 //   algebre      the algebra's services to the expression layer
-//   regles       the rule system's services to the algebra
+//   regles       the rule system: its symbols, instruction table, builtin
+//                functions, level scales and kernel objects; its services
+//                to the algebra (methods answer the failure value until the
+//                interpreter exists)
 //   operateurs   the operator definitions file "operateurs.zud" of the
 //                installation's algebra directory
+//   connaissances  the installation's knowledge project "calculs_user.psi"
+//                of the same directory (it needs the operators: its formulas
+//                are read, its operator objects defined)
 //   comptage     values made from then on are counted and reclaimed by the
 //                purge; everything made before is permanent
 //
@@ -25,7 +31,7 @@
 
 namespace quorvin {
 
-enum class EtapeMoteur : uint8_t { noyau, expressions, algebre, regles, operateurs, comptage };
+enum class EtapeMoteur : uint8_t { noyau, expressions, algebre, regles, operateurs, connaissances, comptage };
 
 // The steps, in their order.
 std::span<const EtapeMoteur> EtapesMoteur();
@@ -33,7 +39,9 @@ std::string_view NomEtape(EtapeMoteur etape);
 
 // Runs one step. A step that cannot be carried out raises erreur_gene with
 // the message to show: the text of "erreur_operateur" when a built-in
-// operator cannot be built, the reader's message for the operator file.
+// operator cannot be built, the reader's message for the operator file. A
+// problem in the knowledge project stops the process with its message
+// (rules/ContexteChargement.h): a broken installation.
 void ExecuterEtape(EtapeMoteur etape, std::string_view repertoireAlgebre);
 
 // Raises erreur_gene "services manquants : " and the name of every service

@@ -1,6 +1,7 @@
 #include "expressions/ImprimeurExp.h"
 
 #include "core/Base.h"
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -41,7 +42,7 @@ public:
             if (!texte.empty() && texte.back() == '?') texte.pop_back();
             return texte + "|";
         }
-        LeverErreur("ExpToStrPlus1, curseur non terminé par devant, dedans, derriere");
+        LeverErreur(std::string("ExpToStrPlus1, curseur non terminé par devant, dedans, derriere"_cp));
     }
 
 private:

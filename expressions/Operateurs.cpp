@@ -29,6 +29,11 @@ struct Resumes {
     uint64_t version = 0;  // of the operators they were read from
 };
 
+// How many operators were ever defined, and how many times some were
+// forgotten: with the changes of observed descriptions, the version.
+uint64_t definitions = 0;
+uint64_t oublis = 0;
+
 Resumes& LesResumes() {
     static auto* resumes = new Resumes;
     return *resumes;
@@ -182,6 +187,7 @@ symbole* DefinirOperateur(Alo* description) {
     if (!groupement && arite == 0)
         put_prop(description, CreerConstante(sorte, op, ValeurEntiere(get_prop(description, exs::hcode))), sym::valeur);
     Table().push_back(op);
+    ++definitions;
     if (!messages.Vides()) ErreurDefinition(nom, messages);
     return op;
 }
@@ -212,9 +218,15 @@ void ChargerOperateurs(std::string_view chemin) {
 
 const std::vector<symbole*>& TableOperateurs() { return Table(); }
 
+void OublierOperateursApres(std::size_t nombre) {
+    if (Table().size() <= nombre) return;
+    Table().resize(nombre);
+    ++oublis;
+}
+
 uint64_t VersionOperateurs() {
-    // Both only grow: their sum changes whenever one of them does.
-    return changementsObserves + Table().size();
+    // Each term only grows: their sum changes whenever one of them does.
+    return changementsObserves + definitions + oublis;
 }
 
 void SuivreDescription(Alo* operateur) {

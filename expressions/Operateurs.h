@@ -34,9 +34,14 @@ void ChargerOperateurs(std::string_view chemin);
 
 // Every defined operator, in definition order.
 const std::vector<symbole*>& TableOperateurs();
-// Changes whenever an operator is defined or a description changes: what
-// is derived from the descriptions (the summaries below, the lexical
-// tables) is rebuilt when it differs from the version it was built from.
+// Forgets the operators defined after the first `nombre` ones, for a
+// knowledge load that is undone (the descriptions are the loader's to put
+// back).
+void OublierOperateursApres(std::size_t nombre);
+// Changes whenever an operator is defined or forgotten or a description
+// changes: what is derived from the descriptions (the summaries below, the
+// lexical tables) is rebuilt when it differs from the version it was built
+// from.
 uint64_t VersionOperateurs();
 // Marks the description of `operateur` as one whose changes advance the
 // version.

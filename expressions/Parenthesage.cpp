@@ -67,6 +67,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     const ResumeOperateur& rX = Resume(opX);
     if (operateur == op::puissance && rX.blocSansBord) return true;
     if ((rX.bloc && rX.absorption == nullptr) || rX.positionnement == sym::encadrant) return false;
+    // An opening bracket without partner reaches to the end already: under a
+    // prefix operator (-(#a+b) it needs no brackets of its own.
+    if (opX == op::ouvrante && rOp.positionnement == sym::prefixe) return false;
     if (rOp.bloc) {
         const bool absorbe = (precedent == nullptr && rOp.absorption == sym::gauche) ||
                              (suivant == nullptr && rOp.absorption == sym::droite);
@@ -95,6 +98,10 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
             if (PlusFaiblePriorite(Premier(f)) <= m + 1) return true;
         return false;
     }
+    // After a prefix operator the reader takes "-" for a subtraction from an
+    // empty operand: what begins with a minus there keeps its brackets,
+    // non(-2), non(-y+b).
+    if (rOp.positionnement == sym::prefixe && PremierAffiche(x) == op::moins) return true;
     if (operateur == op::moins || opX == op::moins) return p >= q;
     if (rOp.positionnement == sym::prefixe) return rX.positionnement != sym::prefixe && p >= q;
     if (rOp.positionnement == sym::postfixe) return rX.positionnement != sym::postfixe && p >= q;

@@ -58,7 +58,7 @@ void InitialiserAtome(ExpNonEnt* n) {
         n->SetVariable(n);
         n->SetVariables(Liste1(n));
         put_prop(n, Liste2(Decimal(0), Decimal(1)), sym::coefficients);
-        put_prop(n, Liste1(Liste2(Decimal(1), Liste1(Liste2(valeur, Entier(1))))), sym::MultiPolyNormalApprox);
+        put_prop(n, Liste1(Liste2(Decimal(1), Liste2(valeur, Entier(1)))), sym::MultiPolyNormalApprox);
     }
     n->CalculExpoMinMax();
     if (faute != sym::BienForme) put_prop(n, faute, sym::ExpErrEnSoi);

@@ -1,6 +1,7 @@
 #include "programme/Demarrage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
+#include "programme/CommandeBoites.h"
 #include "programme/CommandesListe.h"
 #include "programme/FenetresProgramme.h"
 #include "programme/LigneDeCommande.h"
@@ -68,11 +70,18 @@ int Demarrer(int argc, char** argv) {
             return ConvertirFichierListe(EmplacementsDe(options), options.entree, options.sortie, stdout, stderr);
         case OptionsDemarrage::Action::exportationCSV:
             return ExporterFichierCSV(EmplacementsDe(options), options.entree, options.sortie, stderr);
+        // Drawing boxes needs the toolkit's fonts and images, no widget.
+        case OptionsDemarrage::Action::renduBoites: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication application(argc, argv);
+            return DessinerBoitesEnImage(EmplacementsDe(options), options.entree, options.sortie, stderr);
+        }
         case OptionsDemarrage::Action::programme:
             break;
     }
     QApplication application(argc, argv);
     const std::unique_ptr<FenetresProgramme> fenetres = DemarrerProgramme(EmplacementsDe(options));
+    if (options.developpeur) fenetres->MontrerCommandesDeveloppeur();
     if (!options.fichier.empty()) fenetres->ListePb().Ouvrir(options.fichier);
     if (options.quitterApresDemarrage) QTimer::singleShot(0, &fenetres->ListePb(), &QWidget::close);
     return QApplication::exec();

@@ -1,10 +1,13 @@
 #include "programme/FenetresProgramme.h"
 
+#include <QAction>
 #include <QWidget>
 #include <span>
 #include <string_view>
 
 #include "app/FicheListePb.h"
+#include "app/FicheZUD.h"
+#include "app/MenusListePb.h"
 
 namespace quorvin {
 
@@ -30,8 +33,20 @@ FenetresProgramme::FenetresProgramme() : listePb_(std::make_unique<FicheListePb>
 FenetresProgramme::~FenetresProgramme() = default;
 
 void FenetresProgramme::CreerFicheZUD() {
-    constexpr std::string_view kFicheZUD[] = {"FicheZUD"};
-    CreerFenetres(listePb_.get(), kFicheZUD);
+    FicheListePb* liste = listePb_.get();
+    zud_ = new FicheZUD(liste, {.quitter = [liste] { liste->close(); },
+                                .choisirLangue = [liste] { CommandeListePb(liste, "MenuLangueUtilisateur")->trigger(); }});
+}
+
+void FenetresProgramme::MontrerCommandesDeveloppeur() {
+    QAction* commande = CommandeListePb(listePb_.get(), "MenuZUD");
+    commande->setVisible(true);
+    commande->setEnabled(true);
+    QObject::connect(commande, &QAction::triggered, zud_, [this] {
+        zud_->show();
+        zud_->raise();
+        zud_->activateWindow();
+    });
 }
 
 void FenetresProgramme::CreerFenetresRestantes() { CreerFenetres(listePb_.get(), kFenetresRestantes); }

@@ -5,8 +5,10 @@
 // other one (each a window of its own), so that they all end with it. The
 // windows filled by other parts of the program exist here as named, empty
 // windows: "FicheZevu", "FichePrincipale", "FicheFichiers",
-// "FicheParametresQUORVIN", "FicheEditeur", "FicheMagneto", "FicheZUD",
-// "FicheCalculette", "FicheDialMixteBMP", "FicheTrace".
+// "FicheParametresQUORVIN", "FicheEditeur", "FicheMagneto",
+// "FicheCalculette", "FicheDialMixteBMP", "FicheTrace". The reasoning window
+// "FicheZUD" (app/FicheZUD.h) is reached from the problem list window's
+// menu only when the developers' commands are on.
 //
 // The message, input, pick-list, language and font windows are not among
 // them: each is built for the request that shows it (app/Dialogues.h).
@@ -17,6 +19,7 @@
 namespace quorvin {
 
 class FicheListePb;
+class FicheZUD;
 
 class FenetresProgramme {
 public:
@@ -32,11 +35,15 @@ public:
     void CreerFicheZUD();
     // The virtual keyboard, the mixed text window and the trace window.
     void CreerFenetresRestantes();
+    // Shows the problem list window's entry that opens the reasoning window.
+    void MontrerCommandesDeveloppeur();
 
     FicheListePb& ListePb() { return *listePb_; }
+    FicheZUD& ZUD() { return *zud_; }
 
 private:
     std::unique_ptr<FicheListePb> listePb_;
+    FicheZUD* zud_ = nullptr;
 };
 
 }  // namespace quorvin

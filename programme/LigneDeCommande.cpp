@@ -44,16 +44,26 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         QStringLiteral("export-csv"),
         QStringLiteral("With the arguments IN OUT: write the grid of the exercise list IN to OUT as the window's CSV "
                        "export does, without opening a window, and exit with 0 when OUT is written."));
+    const QCommandLineOption rendu(
+        QStringLiteral("render-boites"),
+        QStringLiteral("With the arguments TEXT OUT: draw the box tree written in TEXT (the notation of boxes, "
+                       "for instance '(F \"x\" \"=\" (fraction \"1\" \"2\"))') to the PNG image OUT without "
+                       "opening a window, and exit with 0 when OUT is written."));
     const QCommandLineOption quitter(QStringLiteral("quit-after-start"),
                                      QStringLiteral("Close the main window as soon as it is shown."));
-    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, quitter});
+    const QCommandLineOption developpeur(
+        QStringLiteral("developer"),
+        QStringLiteral("Offer the developers' commands: the reasoning window ZUD in the File menu."));
+    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, rendu, quitter, developpeur});
     analyseur.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exercise list to open."),
                                     QStringLiteral("[FILE | IN OUT]"));
 
     OptionsDemarrage options;
     const bool parse = analyseur.parse(arguments);
     const QStringList fichiers = analyseur.positionalArguments();
-    const bool deuxFichiers = analyseur.isSet(conversion) || analyseur.isSet(exportation);
+    const int commandes = static_cast<int>(analyseur.isSet(conversion)) + static_cast<int>(analyseur.isSet(exportation)) +
+                          static_cast<int>(analyseur.isSet(rendu));
+    const bool deuxFichiers = commandes > 0;
     if (!parse) {
         options.action = OptionsDemarrage::Action::erreur;
         options.texte = Erreur(analyseur.errorText());
@@ -65,23 +75,27 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         options.action = OptionsDemarrage::Action::version;
         options.texte = Utf8(QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-    } else if (analyseur.isSet(conversion) && analyseur.isSet(exportation)) {
+    } else if (commandes > 1) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(QStringLiteral("--convert and --export-csv cannot be used together"));
+        options.texte = Erreur(QStringLiteral("--convert, --export-csv and --render-boites cannot be used together"));
     } else if (deuxFichiers && fichiers.size() != 2) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(QStringLiteral("--%1 needs the list to read and the file to write")
-                                   .arg(analyseur.isSet(conversion) ? QStringLiteral("convert")
-                                                                    : QStringLiteral("export-csv")));
+        options.texte = Erreur(analyseur.isSet(rendu)
+                                   ? QStringLiteral("--render-boites needs the text of the boxes and the image to write")
+                                   : QStringLiteral("--%1 needs the list to read and the file to write")
+                                         .arg(analyseur.isSet(conversion) ? QStringLiteral("convert")
+                                                                          : QStringLiteral("export-csv")));
     } else if (!deuxFichiers && fichiers.size() > 1) {
         options.action = OptionsDemarrage::Action::erreur;
         options.texte = Erreur(QStringLiteral("unexpected argument '%1'").arg(fichiers.at(1)));
     } else {
         if (analyseur.isSet(verification)) options.action = OptionsDemarrage::Action::verification;
         if (deuxFichiers) {
-            options.action = analyseur.isSet(conversion) ? OptionsDemarrage::Action::conversion
-                                                         : OptionsDemarrage::Action::exportationCSV;
-            options.entree = CheminDeQString(fichiers.at(0));
+            options.action = analyseur.isSet(conversion)    ? OptionsDemarrage::Action::conversion
+                             : analyseur.isSet(exportation) ? OptionsDemarrage::Action::exportationCSV
+                                                            : OptionsDemarrage::Action::renduBoites;
+            // The boxes' text is a formula, not a file name.
+            options.entree = analyseur.isSet(rendu) ? DepuisQString(fichiers.at(0)) : CheminDeQString(fichiers.at(0));
             options.sortie = CheminDeQString(fichiers.at(1));
         } else if (!fichiers.isEmpty()) {
             options.fichier = CheminDeQString(QDir(fichiers.at(0)).absolutePath());
@@ -89,6 +103,7 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         if (analyseur.isSet(racine))
             options.racine = CheminDeQString(QDir::cleanPath(QDir(analyseur.value(racine)).absolutePath()));
         options.quitterApresDemarrage = analyseur.isSet(quitter);
+        options.developpeur = analyseur.isSet(developpeur);
     }
     return options;
 }

@@ -1,8 +1,9 @@
 // The program's command line:
 //
-//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [FILE]
+//   quorvin-editeur [--root DIR] [--check-install] [--quit-after-start] [--developer] [FILE]
 //   quorvin-editeur [--root DIR] --convert IN OUT
 //   quorvin-editeur [--root DIR] --export-csv IN OUT
+//   quorvin-editeur [--root DIR] --render-boites TEXT OUT
 //   quorvin-editeur --help | --version
 #pragma once
 
@@ -12,14 +13,15 @@
 namespace quorvin {
 
 struct OptionsDemarrage {
-    enum class Action { programme, verification, conversion, exportationCSV, aide, version, erreur };
+    enum class Action { programme, verification, conversion, exportationCSV, renduBoites, aide, version, erreur };
     Action action = Action::programme;
     // File names keep the system's encoding (core/FichiersOctets.h).
     // --root: the installation to use instead of the program's own
     // directory, absolute; empty without the option.
     std::string racine;
     // --convert and --export-csv: the exercise-list file to read and the file
-    // to write.
+    // to write; --render-boites: the text of the boxes (Windows-1252) and
+    // the image to write.
     std::string entree;
     std::string sortie;
     // FILE: the exercise list the main window opens, absolute; empty
@@ -27,6 +29,9 @@ struct OptionsDemarrage {
     std::string fichier;
     // --quit-after-start: the main window closes as soon as it is shown.
     bool quitterApresDemarrage = false;
+    // --developer: the problem list window's menu offers the reasoning
+    // window.
+    bool developpeur = false;
     // What to print for aide, version and erreur, in UTF-8.
     std::string texte;
 };

@@ -2,13 +2,17 @@
 
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
+#include "core/atomes.h"
 #include "engine/PreparationMoteur.h"
+#include "reglages/Chemins.h"
 #include "reglages/Emplacements.h"
 #include "reglages/FichierTextes.h"
 #include "reglages/FichiersDisque.h"
 #include "reglages/Reglages.h"
 #include "reglages/Terminal.h"
 #include "reglages/Textes.h"
+#include "rules/Niveaux.h"
+#include "rules/Projet.h"
 
 namespace quorvin {
 
@@ -47,16 +51,43 @@ bool PreparerReglages(const Emplacements& emplacements) {
     return true;
 }
 
+// The settings' part of the step before `etape`; false after the message
+// when the installation lacks what it needs.
+bool AvantEtape(EtapeMoteur etape, const Emplacements& emplacements) {
+    switch (etape) {
+        case EtapeMoteur::expressions: return PreparerReglages(emplacements);
+        case EtapeMoteur::operateurs:
+            JoindreTextesNiveaux();
+            return true;
+        case EtapeMoteur::connaissances: {
+            LireNomsDeFichiers();
+            const std::string projet = Chemin(RepAlgebre, kProjetInstallation);
+            if (FichierExiste(projet)) return true;
+            Avertir(MessageFichierAbsent(projet));
+            return false;
+        }
+        case EtapeMoteur::noyau:
+        case EtapeMoteur::algebre:
+        case EtapeMoteur::regles:
+        case EtapeMoteur::comptage: return true;
+    }
+    return true;
+}
+
 }  // namespace
 
-bool PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs) {
+void JoindreTextesNiveaux() {
+    for (const TexteNiveau& t : TextesNiveaux()) DefinirTexte(Symbole(t.niveau), std::string(t.texte));
+}
+
+bool PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs, const AvantEtapeSansFenetre& avant) {
     static InterlocuteurFlux interlocuteur;
     interlocuteur.flux = erreurs;
     servicesProgramme.interlocuteur = &interlocuteur;
     try {
         for (EtapeMoteur etape : EtapesMoteur()) {
-            if (etape == EtapeMoteur::expressions && !PreparerReglages(emplacements)) return false;
-            if (etape == EtapeMoteur::comptage) LireNomsDeFichiers();
+            if (!AvantEtape(etape, emplacements)) return false;
+            if (avant) avant(etape);
             ExecuterEtape(etape, RepAlgebre);
         }
         VerifierServicesMoteur();

@@ -7,14 +7,25 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
+
+#include "engine/PreparationMoteur.h"
 
 namespace quorvin {
 
 struct Emplacements;
 
+// A command's own set-up before an engine step; it may raise erreur_gene.
+using AvantEtapeSansFenetre = std::function<void(EtapeMoteur)>;
+
 // True once every step ran; otherwise the message of the step that could
 // not be carried out is written to `erreurs`, in UTF-8, and false. The
 // messages of the engine and of the texts files go to `erreurs` too.
-bool PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs);
+// `avant` runs before each engine step, after the settings' own.
+// The display texts of the rule system's levels join the language texts;
+// the program's start-up runs it too.
+void JoindreTextesNiveaux();
+
+bool PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs, const AvantEtapeSansFenetre& avant = {});
 
 }  // namespace quorvin

@@ -5,11 +5,15 @@
 #include "app/FicheListePb.h"
 #include "app/Installation.h"
 #include "app/Police.h"
+#include "reglages/Chemins.h"
 #include "reglages/Reglages.h"
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
+#include "display/Affichage.h"
 #include "engine/PreparationMoteur.h"
 #include "programme/FenetresProgramme.h"
+#include "programme/PreparationSansFenetre.h"
+#include "rules/Projet.h"
 
 namespace quorvin {
 
@@ -45,14 +49,22 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
             // 9.
             if (fenetres != nullptr) fenetres->CreerFicheZUD();
             break;
-        case EtapeMoteur::comptage:
+        case EtapeMoteur::operateurs:
+            // 9, its end: the display texts of the rule system's levels join
+            // the language texts.
+            JoindreTextesNiveaux();
+            break;
+        case EtapeMoteur::connaissances:
             // 11.
             if (fenetres != nullptr) fenetres->CreerFenetresRestantes();
-            // 12.
+            // 12. The display's tables; the installation's knowledge project
+            // is an installation file like the others.
+            SinonArretFatal([] { PreparerAffichage(PolicesDesEditeurs()); });
             LireNomsDeFichiers();
+            if (!VerifierFichier(Chemin(RepAlgebre, kProjetInstallation))) ArretFatal();
             break;
         case EtapeMoteur::algebre:
-        case EtapeMoteur::operateurs:
+        case EtapeMoteur::comptage:
             break;
     }
 }

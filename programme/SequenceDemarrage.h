@@ -12,11 +12,15 @@
 //   7. paths, language texts and fonts (app/Installation.h)
 //   8. engine: the expression classes and their built-in operators, the
 //      algebra's services
-//   9. the rule system's window, then engine: the rule system
+//   9. the rule system's window, then engine: the rule system; the display
+//      texts of its levels join the language texts
 //  10. engine: the operator definitions file "operateurs.zud"
 //  11. the remaining windows
-//  12. the names of files; engine: values are counted from then on; the
-//      check that every service of the engine is installed
+//  12. the display's tables (its scratch bitmap, glyph metrics and preset
+//      blanks, with the editors' fonts), the names of files; engine: the
+//      installation's knowledge project "calculs_user.psi" (missing or with
+//      any problem: fatal); values are counted from then on; the check that
+//      every service of the engine is installed
 //  13. the main window, on a new untitled list
 //  14. the event loop: the caller's
 //

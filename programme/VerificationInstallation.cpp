@@ -13,8 +13,12 @@
 #include "app/RepondeurConsole.h"
 #include "reglages/Textes.h"
 #include "app/TitreSansTitre.h"
+#include "core/Listes.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
 #include "expressions/Operateurs.h"
 #include "programme/SequenceDemarrage.h"
+#include "rules/EtatBase.h"
 
 namespace quorvin {
 
@@ -22,6 +26,20 @@ namespace {
 
 void Ligne(std::FILE* rapport, const char* etiquette, std::string_view valeur) {
     std::fprintf(rapport, "%-18s %s\n", etiquette, TexteTerminal(valeur).c_str());
+}
+
+// The texts joined by ", ".
+std::string Enumeration(const std::vector<std::string>& textes) {
+    std::string r;
+    for (const std::string& t : textes) r += (r.empty() ? "" : ", ") + t;
+    return r;
+}
+
+std::vector<std::string> TypesDeProblemes() {
+    std::vector<std::string> types;
+    for (Alo* l = get_prop(sym::TypeProbleme, sym::instances); EstListe(l); l = Reste(l))
+        types.push_back(Texte(Premier(l)));
+    return types;
 }
 
 // A file name goes to the terminal in its own encoding.
@@ -73,6 +91,9 @@ int VerifierInstallation(const Emplacements& emplacements, std::FILE* rapport) {
     Ligne(rapport, "language:", CodeLangue());
     Ligne(rapport, "text keys:", std::to_string(TextesLangue().Nombre()));
     Ligne(rapport, "operators:", std::to_string(TableOperateurs().size()));
+    LigneChemin(rapport, "knowledge:", Base().cheminProjet);
+    Ligne(rapport, "knowledge files:", Enumeration(Base().fichiersProjet));
+    Ligne(rapport, "problem types:", Enumeration(TypesDeProblemes()));
     Ligne(rapport, "interface font:", Police(polices.interface));
     Ligne(rapport, "text font:", Police(polices.texte));
     Ligne(rapport, "mathematics font:",

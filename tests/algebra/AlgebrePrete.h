@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "core/Alos.h"
@@ -18,5 +19,7 @@ using TestAlgebre = TestCompte<AlgebrePrete>;
 
 // The formula of a typed text (UTF-8).
 Alo* Formule(std::string_view texte);
+// The display form of an expression, in UTF-8.
+std::string Affichee(Alo* e);
 
 }  // namespace quorvin::test

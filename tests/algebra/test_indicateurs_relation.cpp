@@ -59,11 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CasIndicateurs{"pasUneRelation", "x+1", 1, U, U, U, U}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-using SansPolynomes = test::TestAlgebre;
+// The degrees of the relations come from the algebra's polynomials.
+using AvecPolynomes = test::TestAlgebre;
 
-TEST_F(SansPolynomes, LeDegreDesRelationsEstInconnu) {
-    EXPECT_EQ(IndicateurRelation1(test::Formule("x=3")), U);
-    EXPECT_EQ(IndicateurRelation4(test::Formule("x=3")), U);
+TEST_F(AvecPolynomes, LeDegreDesRelationsVientDeLAlgebre) {
+    EXPECT_EQ(IndicateurRelation1(test::Formule("x=3")), 0);
+    EXPECT_EQ(IndicateurRelation4(test::Formule("x=3")), 2);
+    EXPECT_EQ(IndicateurRelation1(test::Formule("x^2-1=0")), 3);
+    EXPECT_EQ(IndicateurRelation2(test::Formule("(x+1)(x-1)=0")), 3);
+    EXPECT_EQ(IndicateurRelation1(test::Formule("1/x=2")), U);
     EXPECT_EQ(IndicateurRelation3(test::Formule("x=1 et y=2")), 0);
     EXPECT_EQ(IndicateurRelation4(test::Formule("x=1 et y=2")), 5);
 }

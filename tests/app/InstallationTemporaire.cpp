@@ -43,6 +43,11 @@ void InstallationTemporaire::Complete() const {
     CreerRepertoire("algebre");
 }
 
+void InstallationTemporaire::CopierAlgebre() const {
+    const QDir source(QStringLiteral(QV_DONNEES_SOURCE "/algebre"));
+    for (const QString& nom : source.entryList(QDir::Files)) Copier("algebre/" + DepuisQString(nom));
+}
+
 std::string InstallationTemporaire::Lire(std::string_view relatif) const {
     std::string contenu;
     return LireOctetsFichier(Chemin(relatif), contenu) == LectureOctets::lue ? contenu : "<absent>";

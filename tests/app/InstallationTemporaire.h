@@ -28,6 +28,9 @@ public:
     void CreerRepertoire(std::string_view relatif) const;
     // "Ressources" with the texts files and the paths file, and "algebre".
     void Complete() const;
+    // Copies every file of the installation data's "algebre": the operator
+    // file and the knowledge project.
+    void CopierAlgebre() const;
     std::string Lire(std::string_view relatif) const;
     // Every directory ("/" at the end) and file under the root, relative to
     // it, with the file's bytes: what a run wrote shows as a difference.

@@ -138,7 +138,7 @@ TEST_F(FicheListe, LesMenusSuiventLOrdreDeLaBarre) {
     EXPECT_EQ(fichier,
               (std::vector<std::string>{"MenuNouvelleListe", "MenuOuvrirListe", "MenuOuvrirRepExo", "-",
                                         "MenuEnregistrer", "MenuEnregistrerSous", "MenuEnregistrerFmtCSV",
-                                        "MenuImprimerListe", "-", "MenuLangueUtilisateur", "-", "MenuQuitter"}));
+                                        "MenuImprimerListe", "-", "MenuLangueUtilisateur", "MenuZUD", "-", "MenuQuitter"}));
 }
 
 TEST_F(FicheListe, LesLegendesExistentDansChaqueLangue) {

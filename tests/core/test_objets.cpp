@@ -2,6 +2,7 @@
 
 #include "core/Base.h"
 #include "core/Listes.h"
+#include "core/Memoire.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
@@ -25,6 +26,24 @@ TEST_F(Objets, ProprietesOrdonneesEtRemplaceesSurPlace) {
     EXPECT_EQ(get_prop(nullptr, Symbole("a")), nullptr);
     EXPECT_EQ(get_prop(Chaine("x"), Symbole("a")), nullptr);
     EXPECT_TRUE(EstObjet(o));
+}
+
+TEST_F(Objets, SupprimerUneProprieteGardeLOrdreDesAutres) {
+    objet* o = NouvelObjet();
+    for (const char* nom : {"a", "b", "c"}) put_prop(o, Chaine(nom), Symbole(nom));
+    const int64_t enService = LeMagasin().proprietes.EnService();
+    SupprimerPropriete(o, Symbole("b"));
+    EXPECT_EQ(Texte(o), "{[a a] [c c]}");
+    EXPECT_EQ(LeMagasin().proprietes.EnService(), enService - 1);
+    SupprimerPropriete(o, Symbole("a"));
+    SupprimerPropriete(o, Symbole("absente"));
+    EXPECT_EQ(Texte(o), "{[c c]}");
+    SupprimerPropriete(o, Symbole("c"));
+    EXPECT_EQ(Texte(o), "{}");
+    put_prop(o, Entier(1), Symbole("a"));
+    EXPECT_EQ(Texte(o), "{[a 1]}");
+    SupprimerPropriete(nullptr, Symbole("a"));
+    SupprimerPropriete(Symbole("symbole_sans_objet"), Symbole("a"));
 }
 
 TEST_F(Objets, LesValeursVidesSontOmisesDansLesFichiers) {

@@ -49,7 +49,7 @@ class Conversion : public testing::Test {
 protected:
     Conversion() {
         installation_.Complete();
-        installation_.Copier("algebre/operateurs.zud");
+        installation_.CopierAlgebre();
     }
     test::Execution Convertir(std::string_view entree, std::string_view sortie,
                               const char* commande = "--convert") const {

@@ -55,13 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CasOptions{"argumentEnTrop", {"a.exo", "b.exo"}, Action::erreur, "", false}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+TEST(LigneDeCommandeDeveloppeur, OffreLaFenetreDeRaisonnement) {
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin-editeur"));
+    EXPECT_TRUE(LireLigneDeCommande({QStringLiteral("quorvin-editeur"), QStringLiteral("--developer")}).developpeur);
+    EXPECT_FALSE(LireLigneDeCommande({QStringLiteral("quorvin-editeur")}).developpeur);
+}
+
 TEST(LigneDeCommandeDuProgramme, AideVersionEtErreurs) {
     const test::ProgrammeLance programme;
     const test::Execution aide = programme.Executer({"--help"});
     EXPECT_EQ(aide.code, 0);
     EXPECT_TRUE(aide.sortie.starts_with("Usage: quorvin-editeur [options] [FILE | IN OUT]\n")) << aide.sortie;
     for (const char* option : {"-h, --help", "-v, --version", "--root <DIR>", "--check-install", "--convert",
-                               "--export-csv", "--quit-after-start"})
+                               "--export-csv", "--quit-after-start", "--developer"})
         EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
 
     const test::Execution version = programme.Executer({"--version"});

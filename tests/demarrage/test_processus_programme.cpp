@@ -14,7 +14,7 @@ namespace {
 TEST(ProcessusProgramme, DemarreMontreSaFenetreEtSeTermineProprement) {
     const test::InstallationTemporaire installation;
     installation.Complete();
-    installation.Copier("algebre/operateurs.zud");
+    installation.CopierAlgebre();
     auto attendu = installation.Instantane();
     for (const char* repertoire : {"classes/", "profs/", "exercices/"}) attendu[repertoire] = "";
 
@@ -32,8 +32,13 @@ TEST(ProcessusProgramme, LInstallationSeTrouveDepuisLeLienDeBin) {
     const test::Execution installation =
         programme.Executer(QV_CMAKE, {"--install", QV_CONSTRUCTION, "--prefix", prefixe.Racine()});
     ASSERT_EQ(installation.code, 0) << installation.erreurs;
-    for (const char* fichier : {"Ressources/Textes.txt", "Ressources/LesChemins.txt", "algebre/operateurs.zud"})
+    for (const char* fichier : {"Ressources/Textes.txt", "Ressources/LesChemins.txt", "algebre/operateurs.zud",
+                                "algebre/calculs_user.psi", "algebre/classes.zud"})
         EXPECT_EQ(prefixe.Lire("lib/quorvin-editeur/" + std::string(fichier)), test::Donnee(fichier)) << fichier;
+
+    const test::Execution zud =
+        programme.Executer(prefixe.Chemin("bin/quorvin-zud"), {prefixe.Chemin("lib/quorvin-editeur/algebre/calculs_user.psi")});
+    EXPECT_EQ(zud.code, 0) << zud.sortie << zud.erreurs;
 
     const test::Execution e = programme.Executer(prefixe.Chemin("bin/quorvin-editeur"), {"--check-install"});
     EXPECT_EQ(e.code, 0) << e.erreurs;

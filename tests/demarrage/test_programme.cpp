@@ -3,18 +3,24 @@
 // starts once per process: the object core and the tables are process-wide.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
+#include "app/FicheZUD.h"
+#include "app/MenusListePb.h"
 #include "reglages/Reglages.h"
 #include "reglages/Textes.h"
 #include "core/Alos.h"
 #include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "core/atomes.h"
 #include "expressions/Operateurs.h"
 #include "programme/FenetresProgramme.h"
 #include "programme/SequenceDemarrage.h"
@@ -37,7 +43,7 @@ protected:
         application = std::make_unique<QApplication>(argc, argv);
         installation = std::make_unique<test::InstallationTemporaire>();
         installation->Complete();
-        installation->Copier("algebre/operateurs.zud");
+        installation->CopierAlgebre();
         repondeur = std::make_unique<test::RepondeurScripte>();
         fenetres = DemarrerProgramme({installation->Racine(), installation->Chemin("utilisateur")});
     }
@@ -98,6 +104,36 @@ TEST_F(Programme, LesFenetresSontCreeesDansLOrdreEtCachees) {
     EXPECT_EQ(noms, (std::vector<std::string>{"FicheZevu", "FichePrincipale", "FicheFichiers", "FicheParametresQUORVIN",
                                               "FicheEditeur", "FicheMagneto", "FicheZUD", "FicheCalculette",
                                               "FicheDialMixteBMP", "FicheTrace"}));
+}
+
+TEST_F(Programme, LaBaseDeConnaissancesDeLInstallationEstChargee) {
+    EXPECT_EQ(Texte(get_prop(sym::TypeProbleme, sym::instances)),
+              "(TpbCalculer TpbDevelopper TpbFactoriser TpbResoudre TpbProuver)");
+    EXPECT_EQ(get_prop(sym::developper, sym::sorteDe), sym::Methode);
+    const std::string memo = fenetres->ZUD().Texte();
+    EXPECT_TRUE(memo.starts_with("\n         ZUD, Version 0.15 - 10/4/2004\nCHARGEMENT DU PROJET calculs_user (" +
+                                 installation->Chemin("algebre/calculs_user.psi") + ")\n"))
+        << memo;
+    EXPECT_EQ(memo.find("Analyse"), std::string::npos);  // not at start-up
+    EXPECT_EQ(TexteDeCle("TresFin"), "Tr\xE8s fin");
+    EXPECT_EQ(TexteDeCle("PeuAbstrait"), "Peu abstrait");
+    EXPECT_FALSE(CommandeListePb(&Principale(), "MenuZUD")->isVisible());
+}
+
+TEST_F(Programme, LesCommandesDeDeveloppeurOuvrentLaFenetreDeRaisonnement) {
+    fenetres->MontrerCommandesDeveloppeur();
+    QAction* commande = CommandeListePb(&Principale(), "MenuZUD");
+    EXPECT_TRUE(commande->isVisible());
+    EXPECT_EQ(DepuisQString(commande->text()), "Fen\xEAtre de raisonnement (ZUD)");
+    commande->trigger();
+    EXPECT_TRUE(fenetres->ZUD().isVisible());
+    // The list window's language texts leave the reasoning window's menus as
+    // they are.
+    const QList<QAction*> menus = fenetres->ZUD().menuBar()->actions();
+    ASSERT_FALSE(menus.empty());
+    EXPECT_EQ(DepuisQString(menus.front()->text()), "&Fichier");
+    for (const QAction* menu : menus) EXPECT_FALSE(menu->text().startsWith(u'_')) << DepuisQString(menu->text());
+    fenetres->ZUD().close();
 }
 
 // Last: the program ends.

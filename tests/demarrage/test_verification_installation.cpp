@@ -17,6 +17,7 @@
 #include "app/RepondeurConsole.h"
 #include "reglages/Textes.h"
 #include "core/Cp1252.h"
+#include "rules/Niveaux.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/demarrage/ProgrammeLance.h"
 #include "tests/support/NoyauPret.h"
@@ -30,7 +31,7 @@ using test::InstallationTemporaire;
 // The bundled installation with its working directories inside it.
 void Complete(const InstallationTemporaire& installation) {
     installation.Complete();
-    installation.Copier("algebre/operateurs.zud");
+    installation.CopierAlgebre();
 }
 
 void Supprimer(const InstallationTemporaire& installation, std::string_view relatif) {
@@ -93,12 +94,19 @@ TEST_F(VerificationInstallation, InstallationCompleteRapporteCeQuiAEteTrouve) {
                                                           {"interface font:", "ms sans serif, 8"},
                                                           {"text font:", "ms sans serif, 10"},
                                                           {"mathematics font:", "Times New Roman, 18 and 12"},
-                                                          {"new list:", "SansNom1.exo"}})
+                                                          {"new list:", "SansNom1.exo"},
+                                                          {"knowledge:", installation.Chemin("algebre/calculs_user.psi")},
+                                                          {"knowledge files:", "proprietes.zud, classes.zud, methodes.zud"},
+                                                          {"problem types:",
+                                                           "TpbCalculer, TpbDevelopper, TpbFactoriser, TpbResoudre, "
+                                                           "TpbProuver"}})
         EXPECT_NE(r.find(LigneRapport(etiquette, valeur)), std::string::npos) << etiquette << "\n" << r;
 
     // One key per distinct name (names compare without regard to case) of
-    // the fallback layer, the active file and the paths file.
+    // the fallback layer, the active file, the paths file and the display
+    // texts of the rule system's levels.
     std::set<std::string> cles;
+    for (const TexteNiveau& t : TextesNiveaux()) cles.insert(EnMinuscules(t.niveau));
     for (const char* fichier : {"Ressources/Textes-en.txt", "Ressources/Textes.txt", "Ressources/LesChemins.txt"}) {
         std::istringstream lignes(installation.Lire(fichier));
         for (std::string ligne; std::getline(lignes, ligne);)
@@ -266,6 +274,26 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  [](const InstallationTemporaire& i) {
                      return "Attention\r" + TexteFrancais("Erreur_fichier") + " " + i.Chemin("algebre/operateurs.zud");
+                 },
+                 false},
+        CasFatal{"sansProjetDeConnaissances",
+                 [](const InstallationTemporaire& i) { Supprimer(i, "algebre/calculs_user.psi"); },
+                 [](const InstallationTemporaire& i) {
+                     return "Attention\r" + MessageFichierAbsent(i.Chemin("algebre/calculs_user.psi"));
+                 },
+                 false},
+        CasFatal{"projetDeConnaissancesMalForme",
+                 [](const InstallationTemporaire& i) { i.Ecrire("algebre/calculs_user.psi", "(Fichiers a.zud)\r\n"); },
+                 [](const InstallationTemporaire&) {
+                     return std::string("Attention\r### Erreur : le fichier ne commence pas par ProjetZUD");
+                 },
+                 false},
+        CasFatal{"connaissanceFausse",
+                 [](const InstallationTemporaire& i) {
+                     i.Ecrire("algebre/classes.zud", test::Donnee("algebre/classes.zud") + "{[nom Orphelin]}\r\n");
+                 },
+                 [](const InstallationTemporaire&) {
+                     return std::string("Attention\rErreur dans les bases de connaissances");
                  },
                  false}),
     [](const auto& cas) { return std::string(cas.param.nom); });

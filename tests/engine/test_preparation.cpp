@@ -36,7 +36,8 @@ protected:
 TEST_F(Preparation, LesEtapesDansLeurOrdre) {
     std::vector<std::string> noms;
     for (EtapeMoteur etape : EtapesMoteur()) noms.emplace_back(NomEtape(etape));
-    EXPECT_EQ(noms, (std::vector<std::string>{"noyau", "expressions", "algebre", "regles", "operateurs", "comptage"}));
+    EXPECT_EQ(noms, (std::vector<std::string>{"noyau", "expressions", "algebre", "regles", "operateurs", "connaissances",
+                                              "comptage"}));
     EXPECT_GT(TableOperateurs().size(), 30u);
     EXPECT_EQ(NiveauCreation(), kZrefDurable);
 }

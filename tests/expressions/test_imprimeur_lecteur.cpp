@@ -36,6 +36,26 @@ TEST_F(Imprimeur, FormesDesCasUsuels) {
               "x^[2]3");
 }
 
+TEST_F(Imprimeur, ParentheseSansPartenaireSousUnPrefixe) {
+    // The opening bracket typed after a minus, its partner not yet typed.
+    Alo* oppose = Noeud("moins", {Noeud("ouvrante", {Noeud("plus", {Var("a"), Var("b")})})});
+    EXPECT_EQ(ExpToStrGroupe(oppose), "-(#a+b");
+    EXPECT_EQ(LireExp("-(#a+b", false), oppose);
+    // Before another term it keeps its brackets.
+    Alo* terme = Noeud("plus", {Noeud("ouvrante", {Var("a")}), Var("b")});
+    EXPECT_EQ(LireExp(ExpToStrGroupe(terme), false), terme);
+}
+
+TEST_F(Imprimeur, OpposeSousUnPrefixe) {
+    // "-" right after a prefix operator reads as a subtraction: what begins
+    // with a minus under it is bracketed.
+    for (Alo* oppose : {Entier(-2), Noeud("moins", {Var("x")}), Noeud("plus", {Noeud("moins", {Var("y")}), Var("b")})}) {
+        Alo* negation = Noeud("non", {oppose});
+        EXPECT_EQ(LireExp(ExpToStrGroupe(negation), false), negation) << ExpToStrGroupe(negation);
+    }
+    EXPECT_EQ(ExpToStrGroupe(Noeud("non", {Entier(-2)})), "non(-2)");
+}
+
 struct CasGroupement {
     const char* nom;
     const char* lu;       // read with the linear reader

@@ -86,8 +86,11 @@ TEST_F(FormulesDansLaNotation, FormulesRefusees) {
     // A character below 32 would become a blank when the file is read.
     EXPECT_THROW(TexteFichierNotation(nullptr, TexteAlgebrique("a\tb")), erreur_gene);
     const std::string autrement = test::Cp("impossible d'écrire la formule, elle se relirait autrement : ");
-    // "non" followed by an opposite reads as "non" of a sum.
-    EXPECT_EQ(Refus(Noeud("non", {Noeud("moins", {Var("b")})})), autrement + "_not_-b");
+    // "non" of an opposite keeps the opposite's brackets, so it is written
+    // and reads back (without them it would read as "non" of a sum).
+    Alo* nonOppose = Noeud("non", {Noeud("moins", {Var("b")})});
+    EXPECT_EQ(Refus(nonOppose), "ecrit : \r\n<<_not_(-b)>>\r\n");
+    EXPECT_EQ(EcritEtRelu(nonOppose), nonOppose);
     // Texts that print the same as the formula they read back as: the
     // failure value and variables of several letters read as products.
     EXPECT_EQ(Refus(Echec()), autrement + "erreur");

@@ -1,0 +1,79 @@
+#include "algebra/polynomes/ListesPolynomes.h"
+
+#include "algebra/evaluation/DecompositionQRac.h"
+#include "algebra/evaluation/EcrituresNombres.h"
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/atomes.h"
+
+namespace quorvin {
+
+namespace {
+
+Alo* CoefficientEnListe(long double c) { return Decimal(c); }
+Alo* CoefficientEnListe(const CoefficientExact& c) { return ExpressionCoefficient(c); }
+
+std::optional<long double> CoefficientDeListe(Alo* x, long double) {
+    if (EstEntier(x)) return ValeurEntiere(x);
+    if (EstDecimal(x)) return ValeurDecimale(x);
+    return std::nullopt;
+}
+
+std::optional<CoefficientExact> CoefficientDeListe(Alo* x, const CoefficientExact&) {
+    return CoefficientDeExpression(x);
+}
+
+template <class C>
+liste* EnListe(const Polynome<C>& p) {
+    ConstructeurListe monomes;
+    for (const Monome<C>& m : p) {
+        ConstructeurListe monome;
+        monome.Ajouter(CoefficientEnListe(m.coefficient));
+        for (const FacteurMonome& f : m.variables)
+            monome.Ajouter(Liste2(const_cast<symbole*>(f.variable), Entier(f.exposant)));
+        monomes.Ajouter(monome.Resultat());
+    }
+    return monomes.Resultat();
+}
+
+template <class C>
+std::optional<Polynome<C>> DeListe(Alo* l) {
+    Polynome<C> p;
+    for (; EstListe(l); l = Reste(l)) {
+        Alo* monome = Premier(l);
+        if (!EstListe(monome)) return std::nullopt;
+        const auto coefficient = CoefficientDeListe(Premier(monome), C{});
+        if (!coefficient) return std::nullopt;
+        Monome<C> m{*coefficient, {}};
+        for (Alo* f = Reste(monome); EstListe(f); f = Reste(f)) {
+            Alo* variable = PremierDuPremier(f);
+            Alo* exposant = Second(Premier(f));
+            if (!EstSymbole(variable) || !EstEntier(exposant)) return std::nullopt;
+            m.variables.push_back({static_cast<symbole*>(variable), ValeurEntiere(exposant)});
+        }
+        p.push_back(std::move(m));
+    }
+    if (l != nullptr) return std::nullopt;
+    return p;
+}
+
+}  // namespace
+
+liste* ListeDePolynome(const Polynome<long double>& p) { return EnListe(p); }
+liste* ListeDePolynome(const Polynome<CoefficientExact>& p) { return EnListe(p); }
+std::optional<Polynome<long double>> PolynomeApproxDeListe(Alo* l) { return DeListe<long double>(l); }
+std::optional<Polynome<CoefficientExact>> PolynomeExactDeListe(Alo* l) { return DeListe<CoefficientExact>(l); }
+
+Alo* ExpressionCoefficient(const CoefficientExact& c) {
+    if (c.decimal && c.valeur.EstRationnel())
+        if (Alo* decimal = ExpressionDecimale(c.valeur.a)) return decimal;
+    return ExpressionQuadratique(c.valeur);
+}
+
+std::optional<CoefficientExact> CoefficientDeExpression(Alo* e) {
+    const DecompositionQRac d = DecompQRac(e);
+    if (!d.Connue()) return std::nullopt;
+    return CoefficientExact{d.valeur, EcritureDecimale(e)};
+}
+
+}  // namespace quorvin

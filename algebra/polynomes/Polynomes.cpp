@@ -1,0 +1,208 @@
+#include "algebra/polynomes/Polynomes.h"
+
+#include <algorithm>
+
+#include "algebra/PuissanceParCarres.h"
+#include "algebra/evaluation/Arithmetique.h"
+#include "core/atomes.h"
+
+namespace quorvin {
+
+namespace {
+
+// The product of two variable parts: merged by variable, exponents added.
+bool ProduitParties(const PartieVariable& a, const PartieVariable& b, PartieVariable& r) {
+    r.clear();
+    r.reserve(a.size() + b.size());
+    auto i = a.begin();
+    auto j = b.begin();
+    while (i != a.end() || j != b.end()) {
+        if (j == b.end() || (i != a.end() && VariableAvant(i->variable, j->variable))) {
+            r.push_back(*i++);
+        } else if (i == a.end() || VariableAvant(j->variable, i->variable)) {
+            r.push_back(*j++);
+        } else {
+            const int64_t e = static_cast<int64_t>(i->exposant) + j->exposant;
+            if (!TientSur32Bits(e)) return false;
+            r.push_back({i->variable, static_cast<int32_t>(e)});
+            ++i;
+            ++j;
+        }
+    }
+    return true;
+}
+
+template <class C>
+bool Verifie(const Polynome<C>& p) {
+    return p.size() <= kMonomesMaximum;
+}
+
+// Sorts the monomials and adds those with the same variable part, dropping
+// the zero sums.
+template <class C>
+std::optional<Polynome<C>> Reduire(Polynome<C> termes) {
+    std::sort(termes.begin(), termes.end(), [](const Monome<C>& a, const Monome<C>& b) {
+        return ComparerPartiesVariables(a.variables, b.variables) < 0;
+    });
+    Polynome<C> r;
+    for (Monome<C>& t : termes) {
+        if (!r.empty() && r.back().variables == t.variables) {
+            if (!SommeCoefficients(r.back().coefficient, t.coefficient, r.back().coefficient)) return std::nullopt;
+            continue;
+        }
+        if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
+        r.push_back(std::move(t));
+    }
+    if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
+    if (!Verifie(r)) return std::nullopt;
+    return r;
+}
+
+}  // namespace
+
+bool VariableAvant(const symbole* a, const symbole* b) { return a != b && a->cle < b->cle; }
+
+int64_t DegreTotal(const PartieVariable& v) {
+    int64_t d = 0;
+    for (const FacteurMonome& f : v) d += f.exposant;
+    return d;
+}
+
+int ComparerPartiesVariables(const PartieVariable& a, const PartieVariable& b) {
+    const int64_t da = DegreTotal(a);
+    const int64_t db = DegreTotal(b);
+    if (da != db) return da < db ? -1 : 1;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i].variable == b[i].variable) {
+            if (a[i].exposant != b[i].exposant) return a[i].exposant < b[i].exposant ? -1 : 1;
+        } else {
+            return VariableAvant(a[i].variable, b[i].variable) ? 1 : -1;
+        }
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return 0;
+}
+
+template <class C>
+Polynome<C> PolynomeConstant(const C& c) {
+    if (EstCoefficientNul(c)) return {};
+    return {Monome<C>{c, {}}};
+}
+
+template <class C>
+Polynome<C> PolynomeVariable(const symbole* variable) {
+    return {Monome<C>{CoefficientUn(C{}), {FacteurMonome{variable, 1}}}};
+}
+
+template <class C>
+bool EstConstant(const Polynome<C>& p) {
+    return p.empty() || (p.size() == 1 && p[0].variables.empty());
+}
+
+template <class C>
+std::optional<Polynome<C>> SommePolynomes(const Polynome<C>& p, const Polynome<C>& q) {
+    Polynome<C> r;
+    r.reserve(p.size() + q.size());
+    auto i = p.begin();
+    auto j = q.begin();
+    while (i != p.end() || j != q.end()) {
+        const int ordre = i == p.end() ? 1 : j == q.end() ? -1 : ComparerPartiesVariables(i->variables, j->variables);
+        if (ordre < 0) {
+            r.push_back(*i++);
+        } else if (ordre > 0) {
+            r.push_back(*j++);
+        } else {
+            C somme;
+            if (!SommeCoefficients(i->coefficient, j->coefficient, somme)) return std::nullopt;
+            if (!EstCoefficientNul(somme)) r.push_back({somme, i->variables});
+            ++i;
+            ++j;
+        }
+    }
+    if (!Verifie(r)) return std::nullopt;
+    return r;
+}
+
+template <class C>
+std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome<C>& q) {
+    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return q;
+    if (q.size() == 1 && q[0].variables.empty() && EstCoefficientUn(q[0].coefficient)) return p;
+    if (p.empty() || q.empty()) return Polynome<C>{};
+    if (p.size() * q.size() > kTravailProduitMaximum) return std::nullopt;
+    Polynome<C> termes;
+    termes.reserve(p.size() * q.size());
+    for (const Monome<C>& a : p) {
+        for (const Monome<C>& b : q) {
+            Monome<C> t;
+            if (!ProduitCoefficients(a.coefficient, b.coefficient, t.coefficient) ||
+                !ProduitParties(a.variables, b.variables, t.variables))
+                return std::nullopt;
+            termes.push_back(std::move(t));
+        }
+    }
+    return Reduire(std::move(termes));
+}
+
+template <class C>
+std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n) {
+    if (n < 0) return std::nullopt;
+    if (n == 0) return PolynomeConstant(CoefficientUn(C{}));
+    if (p.size() == 1) {
+        Monome<C> m{C{}, p[0].variables};
+        if (!PuissanceCoefficient(p[0].coefficient, n, m.coefficient)) return std::nullopt;
+        for (FacteurMonome& f : m.variables) {
+            const int64_t e = static_cast<int64_t>(f.exposant) * n;
+            if (!TientSur32Bits(e)) return std::nullopt;
+            f.exposant = static_cast<int32_t>(e);
+        }
+        if (EstCoefficientNul(m.coefficient)) return Polynome<C>{};
+        return Polynome<C>{std::move(m)};
+    }
+    Polynome<C> resultat;
+    const bool tient = PuissanceParCarres(p, n, PolynomeConstant(CoefficientUn(C{})),
+                                          [](const Polynome<C>& a, const Polynome<C>& b, Polynome<C>& r) {
+                                              auto produit = ProduitPolynomes(a, b);
+                                              if (produit) r = std::move(*produit);
+                                              return produit.has_value();
+                                          },
+                                          resultat);
+    if (!tient) return std::nullopt;
+    return resultat;
+}
+
+template <class C>
+std::optional<Polynome<C>> EchellePolynome(const Polynome<C>& p, const C& c) {
+    Polynome<C> r;
+    r.reserve(p.size());
+    for (const Monome<C>& m : p) {
+        Monome<C> t{C{}, m.variables};
+        if (!ProduitCoefficients(m.coefficient, c, t.coefficient)) return std::nullopt;
+        if (!EstCoefficientNul(t.coefficient)) r.push_back(std::move(t));
+    }
+    return r;
+}
+
+template <class C>
+Polynome<C> OpposePolynome(const Polynome<C>& p) {
+    Polynome<C> r = p;
+    for (Monome<C>& m : r) m.coefficient = OpposeCoefficient(m.coefficient);
+    return r;
+}
+
+#define QV_INSTANCIER(C)                                                                        \
+    template Polynome<C> PolynomeConstant<C>(const C&);                                         \
+    template Polynome<C> PolynomeVariable<C>(const symbole*);                                   \
+    template bool EstConstant<C>(const Polynome<C>&);                                           \
+    template std::optional<Polynome<C>> SommePolynomes<C>(const Polynome<C>&, const Polynome<C>&);   \
+    template std::optional<Polynome<C>> ProduitPolynomes<C>(const Polynome<C>&, const Polynome<C>&); \
+    template std::optional<Polynome<C>> PuissancePolynome<C>(const Polynome<C>&, int32_t);      \
+    template std::optional<Polynome<C>> EchellePolynome<C>(const Polynome<C>&, const C&);       \
+    template Polynome<C> OpposePolynome<C>(const Polynome<C>&);
+
+QV_INSTANCIER(long double)
+QV_INSTANCIER(CoefficientExact)
+
+#undef QV_INSTANCIER
+
+}  // namespace quorvin

@@ -1,0 +1,28 @@
+// What the boxes of the editor's layers and glyphs need to know of the
+// editor, and what drawing the cursor records for it. The editor sets and
+// reads these; there is one set for the process, as there is one active
+// editor at a time.
+#pragma once
+
+#include "display/Canevas.h"
+
+namespace quorvin {
+
+class TBoite;
+
+struct EtatEditeur {
+    // The work window or the virtual keyboard is the active window: the
+    // cursor is drawn only then.
+    bool fenetreActive = true;
+    // The mouse button is held down for a selection: a click on a bracket
+    // or a root sign selects the whole bracketed expression.
+    bool selectionSouris = false;
+    // Where the cursor was last drawn, and its box (not counted: valid until
+    // the cursor layer is made again).
+    Point pointCurseur{0, 0};
+    TBoite* boiteCurseur = nullptr;
+};
+
+EtatEditeur& LEditeur();
+
+}  // namespace quorvin

@@ -1,0 +1,48 @@
+// Any bytes, given as typed text to every command of quorvin-calcul, in the
+// typed and the interchange forms, give a result or the reader's error,
+// erreur_gene: never a crash, an exception of another kind or a hang. A
+// tab splits the bytes into the arguments of commands that take several.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Alos.h"
+#include "core/Base.h"
+#include "core/Memoire.h"
+#include "fuzz/MoteurFuzz.h"
+#include "outils/quorvin-calcul/CommandesCalcul.h"
+
+namespace {
+
+using namespace quorvin;
+
+std::vector<std::string> Arguments(std::string_view octets, int nombre) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < nombre; ++i) {
+        const std::size_t tab = octets.find('\t');
+        arguments.emplace_back(octets.substr(0, tab));
+        if (tab != std::string_view::npos) octets.remove_prefix(tab + 1);
+    }
+    return arguments;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    MoteurPret();
+    const std::string_view octets(reinterpret_cast<const char*>(data), size);
+    for (const CommandeCalcul& commande : TableCommandes()) {
+        const std::vector<std::string> arguments = Arguments(octets, commande.nombreArguments);
+        for (bool echange : {false, true}) {
+            try {
+                commande.executer({echange}, arguments);
+            } catch (const erreur_gene&) {
+            }
+        }
+    }
+    LibererTout(kZrefDurable);
+    return 0;
+}

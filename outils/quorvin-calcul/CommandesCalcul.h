@@ -1,0 +1,59 @@
+// The commands of quorvin-calcul, the engine's command line.
+//
+// One table (TableCommandes.cpp) lists every command: its name, its
+// arguments, its help text and the function that runs it; each function
+// lives in the file of its domain (CommandesEvaluation.cpp,
+// CommandesFormesNormales.cpp …). A command reads its arguments, asks the
+// engine, and answers named fields, which the tool prints one per line as
+// "name: value", or on one line separated by tabs in a batch run.
+// Texts are Windows-1252 inside, as everywhere in the program.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvin {
+
+class Alo;
+
+struct ChampResultat {
+    std::string nom;
+    std::string valeur;
+};
+using ResultatCommande = std::vector<ChampResultat>;
+
+struct ContexteCommande {
+    // Expressions are read and printed in the interchange form.
+    bool echange = false;
+};
+
+// Runs a command on its arguments. An argument the engine cannot read
+// raises erreur_gene with the reader's message.
+using FonctionCommande = ResultatCommande (*)(const ContexteCommande& contexte, std::span<const std::string> arguments);
+
+struct CommandeCalcul {
+    std::string_view nom;
+    std::string_view arguments;  // as the help shows them: "EXPR"
+    int nombreArguments;
+    std::string_view aide;
+    FonctionCommande executer;
+};
+
+std::span<const CommandeCalcul> TableCommandes();
+// The command of that name, or null.
+const CommandeCalcul* TrouverCommande(std::string_view nom);
+
+// Shared by the commands: an expression read from an argument, and printed
+// in the linear form of the context.
+Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte);
+std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
+
+// The commands, by domain.
+// Numeric evaluation (CommandesEvaluation.cpp).
+ResultatCommande CommandeValeur(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Polynomials and normal forms (CommandesFormesNormales.cpp).
+ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments);
+
+}  // namespace quorvin

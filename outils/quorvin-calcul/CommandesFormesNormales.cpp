@@ -1,0 +1,32 @@
+// normale EXPR: the normal forms of an expression.
+#include "algebra/polynomes/Degres.h"
+#include "algebra/polynomes/FractionsNormales.h"
+#include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/polynomes/TypeCoefficients.h"
+#include "core/Alos.h"
+#include "expressions/Exps.h"
+#include "outils/quorvin-calcul/CommandesCalcul.h"
+#include "outils/quorvin-calcul/FormatsCalcul.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::string_view kEchec = "erreur";
+
+}  // namespace
+
+ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments) {
+    Alo* e = LireArgumentExpression(contexte, arguments[0]);
+    const auto exacte = FractionExacteDe(e);
+    const auto approchee = FractionApproxDe(e);
+    const auto degres = DegresFormelsDe(e);
+    Alo* type = TypeCoefficients(e);
+    return {{"FractionNormale", exacte ? TexteExpression(contexte, ExpressionDeFraction(*exacte)) : std::string(kEchec)},
+            {"FractionNormaleApprox", approchee ? TexteFraction(*approchee) : std::string(kEchec)},
+            {"DegreFormelFrac", degres ? std::to_string(degres->numerateur) + " " + std::to_string(degres->denominateur)
+                                       : std::string(kEchec)},
+            {"TypeCoefficients", type != Echec() ? Texte(type) : std::string(kEchec)}};
+}
+
+}  // namespace quorvin

@@ -1,0 +1,20 @@
+// Where quorvin-calcul finds its installation, and the engine set up from
+// it: the directory given with --root, else the directory of the tool's own
+// file (links followed), as for the editor; the operator definitions are
+// read from its "algebre" directory.
+#pragma once
+
+#include <string>
+
+namespace quorvin {
+
+// The directory of the running program's file, links followed; empty when
+// it cannot be known.
+std::string RepertoireDuProgramme();
+
+// Sets the engine up from the installation at `racine`, through the
+// engine's one set-up (once per process); answers false and the reason
+// (Windows-1252) when it cannot.
+bool PreparerMoteurCalcul(const std::string& racine, std::string& erreur);
+
+}  // namespace quorvin

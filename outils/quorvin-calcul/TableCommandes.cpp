@@ -1,0 +1,48 @@
+#include <array>
+
+#include "core/Base.h"
+#include "core/Temporaire.h"
+#include "expressions/ImprimeurExp.h"
+#include "expressions/LecteurExp.h"
+#include "outils/quorvin-calcul/CommandesCalcul.h"
+
+namespace quorvin {
+
+namespace {
+
+constexpr std::array kCommandes = {
+    CommandeCalcul{"valeur", "EXPR", 1,
+                   "the approximate value, the integer value and the exact decompositions DecompQ (p/q) and "
+                   "DecompQRac (a + b*rac(alpha))",
+                   CommandeValeur},
+    CommandeCalcul{"normale", "EXPR", 1,
+                   "the exact normal fraction, the approximate one, the formal degrees of numerator and "
+                   "denominator and the coefficient type",
+                   CommandeNormale},
+};
+
+}  // namespace
+
+std::span<const CommandeCalcul> TableCommandes() { return kCommandes; }
+
+const CommandeCalcul* TrouverCommande(std::string_view nom) {
+    for (const CommandeCalcul& c : kCommandes)
+        if (c.nom == nom) return &c;
+    return nullptr;
+}
+
+Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte) {
+    return LireExp(texte, contexte.echange);
+}
+
+std::string TexteExpression(const ContexteCommande& contexte, Alo* e) {
+    Temporaire mode(impressionEchange, contexte.echange);
+    std::string texte = ExpToStr(e);
+    // The interchange form comes between "<<" and ">>", which the reader
+    // does not take back.
+    if (contexte.echange && texte.size() >= 4 && texte.starts_with("<<") && texte.ends_with(">>"))
+        texte = texte.substr(2, texte.size() - 4);
+    return texte;
+}
+
+}  // namespace quorvin

@@ -1,0 +1,3 @@
+#include "outils/quorvin-calcul/Calcul.h"
+
+int main(int argc, char** argv) { return quorvin::LancerCalcul(argc, argv); }

@@ -1,0 +1,258 @@
+// Polynomials and normal forms of typed expressions: the monomial order,
+// the approximate polynomial, normal fractions that cancel or do not,
+// formal degrees before cancellation, dense coefficients, coefficient types,
+// canonical numbers, division and gcd, and the way back to expressions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "algebra/polynomes/CoefficientsDenses.h"
+#include "algebra/polynomes/Degres.h"
+#include "algebra/polynomes/DivisionPolynomes.h"
+#include "algebra/polynomes/FractionCanonique.h"
+#include "algebra/polynomes/FractionsNormales.h"
+#include "algebra/polynomes/ListesPolynomes.h"
+#include "algebra/polynomes/NombreCanonique.h"
+#include "algebra/polynomes/OperationsListes.h"
+#include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/ServicesRegles.h"
+#include "algebra/polynomes/TypeCoefficients.h"
+#include "core/Listes.h"
+#include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
+#include "expressions/Exps.h"
+#include "tests/algebra/AlgebrePrete.h"
+
+namespace quorvin {
+namespace {
+
+using test::Affichee;
+using test::Formule;
+
+// The printed result, "erreur" for the failure value.
+std::string Ecrite(Alo* e) { return e == Echec() ? "erreur" : Affichee(e); }
+
+class Polynomes : public test::TestAlgebre {};
+
+TEST_F(Polynomes, OrdreDesMonomes) {
+    Alo* e = Formule("x^2y + xy^2 + x^3 + y^3 + z + 1 + x + y + xz + x^2 + y^2 + xy");
+    EXPECT_EQ(Texte(Premier(FractionNormale(e))),
+              "((1) (1 (z 1)) (1 (y 1)) (1 (x 1)) (1 (y 2)) (1 (x 1) (z 1)) (1 (x 1) (y 1)) (1 (x 2)) (1 (y 3)) "
+              "(1 (x 1) (y 2)) (1 (x 2) (y 1)) (1 (x 3)))");
+}
+
+TEST_F(Polynomes, PolynomeApproche) {
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("(x+1)^2"))), "((1.000000000) (2.000000000 (x 1)) (1.000000000 (x 2)))");
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x")) != Echec(), true);
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x"))), "((1.000000000 (x 1)))");
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x*y"))), Texte(PolyMultiVarApprox(Formule("y*x"))));
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x-x")), nullptr);
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("(x+2)/4"))), "((0.500000000) (0.250000000 (x 1)))");
+    EXPECT_EQ(PolyMultiVarApprox(Formule("1/x")), Echec());
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x^(1/2)")), Echec());
+    EXPECT_EQ(PolyMultiVarApprox(Formule("x=1")), Echec());
+    // A coefficient below 1E-10 is zero.
+    EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x+0,00000000001x^2"))), "((1.000000000 (x 1)))");
+}
+
+struct CasFraction {
+    const char* nom;
+    const char* texte;
+    const char* normale;    // the exact normal fraction as an expression
+    const char* canonique;  // FractionCanonique
+    const char* degres;     // DegreFormelFrac
+};
+
+class Fractions : public test::TestAlgebre, public testing::WithParamInterface<CasFraction> {};
+
+TEST_P(Fractions, NormaleCanoniqueEtDegres) {
+    const CasFraction& cas = GetParam();
+    Alo* e = Formule(cas.texte);
+    const auto normale = FractionExacteDe(e);
+    EXPECT_EQ(normale ? Affichee(ExpressionDeFraction(*normale)) : "erreur", cas.normale);
+    EXPECT_EQ(Ecrite(FractionCanonique(e)), cas.canonique);
+    EXPECT_EQ(DegreFormelFrac(e) == Echec() ? "erreur" : Texte(DegreFormelFrac(e)), cas.degres);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Fractions,
+    testing::Values(CasFraction{"developpe", "(x+1)^2", "x^2+2x+1", "x^2+2x+1", "(2 0)"},
+                    CasFraction{"se_simplifie", "(2x+2)/(x^2-1)", "{2x+2}/{x^2-1}", "2/{x-1}", "(1 2)"},
+                    CasFraction{"ne_se_simplifie_pas", "(x+1)/(x-1)", "{x+1}/{x-1}", "{x+1}/{x-1}", "(1 1)"},
+                    CasFraction{"x_sur_x", "x/x", "x/x", "1", "(1 1)"},
+                    CasFraction{"oppose", "(x-1)/(1-x)", "{x-1}/{-x+1}", "-1", "(1 1)"},
+                    CasFraction{"carre_sur_carre", "(x^2+2x+1)/(x+1)^2", "{x^2+2x+1}/{x^2+2x+1}", "1", "(2 2)"},
+                    CasFraction{"contenus", "(6x^2-6)/(4x-4)", "{3x^2-3}/{2x-2}", "{3/2}x+3/2", "(2 1)"},
+                    CasFraction{"somme_de_fractions", "(x^2+1)/(x-1)+x", "{2x^2-x+1}/{x-1}",
+                                "{2x^2-x+1}/{x-1}", "(2 1)"},
+                    CasFraction{"denominateurs_communs", "(x/2+1)/(x/3)", "{3x+6}/{2x}", "{3x+6}/{2x}", "(1 1)"},
+                    CasFraction{"plusieurs_variables", "(x^2-y^2)/(x-y)", "{x^2-y^2}/{x-y}", "{x^2-y^2}/{x-y}",
+                                "(2 1)"},
+                    CasFraction{"deux_variables_produit", "x*y-y*x", "0", "0", "(2 0)"},
+                    CasFraction{"constante_decimale", "1,5x+0,25", "1,5x+0,25", "1,5x+0,25", "(1 0)"},
+                    CasFraction{"exposant_negatif", "x^(-2)", "1/x^2", "1/x^2", "(0 2)"},
+                    CasFraction{"irrationnel", "rac2*x-rac2", "rac2x-rac2", "rac2x-rac2", "(1 0)"},
+                    CasFraction{"exposant_non_entier", "x^(1/2)", "erreur", "erreur", "erreur"},
+                    CasFraction{"par_zero", "1/(x-x)", "erreur", "erreur", "(0 1)"},
+                    CasFraction{"racine_de_variable", "rac x", "erreur", "erreur", "erreur"},
+                    CasFraction{"relation", "x^2=1", "erreur", "erreur", "(2 0)"},
+                    CasFraction{"avec_condition", "x avec x>0", "x", "x", "(1 0)"},
+                    CasFraction{"connecteurs", "x=1 et y^3=2", "erreur", "erreur", "(3 0)"},
+                    CasFraction{"constante", "1/2+1/3", "5/6", "5/6", "(0 0)"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+struct CasTexte {
+    const char* nom;
+    const char* texte;
+    const char* attendu;
+};
+
+class NombresCanoniques : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
+
+TEST_P(NombresCanoniques, EcritsEnDecimalOuEnFraction) {
+    Alo* e = Formule(GetParam().texte);
+    EXPECT_EQ(Ecrite(NombreCanonique(e)), GetParam().attendu);
+    EXPECT_EQ(NombreCanonique(e), NombreCanonique(e));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NombresCanoniques,
+    testing::Values(CasTexte{"decimaux", "0,5+0,25", "0,75"}, CasTexte{"fractions", "1/2+1/4", "3/4"},
+                    CasTexte{"entier", "2*(1/2)", "1"}, CasTexte{"reduite", "10/4", "5/2"},
+                    CasTexte{"negative", "-3/6", "-1/2"}, CasTexte{"tolerance_inutile", "0,1+0,2", "0,3"},
+                    CasTexte{"decimal_negatif", "0,5-0,875", "-0,375"},
+                    CasTexte{"puissance_de_decimal", "0,5^2", "0,25"},
+                    CasTexte{"quotient_sans_ecriture_decimale", "1/8", "1/8"},
+                    CasTexte{"racine", "rac8", "2rac2"}, CasTexte{"conjugue", "1/(1+rac2)", "-1+rac2"},
+                    CasTexte{"moitie_de_racine", "rac2/2", "rac2/2"},
+                    CasTexte{"produit_de_radicaux", "rac2*rac3", "rac6"},
+                    CasTexte{"somme_de_radicaux_sans_methodes", "rac2+rac3", "erreur"},
+                    CasTexte{"trop_grand", "2147483647", "erreur"}, CasTexte{"division_par_zero", "1/0", "erreur"},
+                    CasTexte{"variable", "2x", "erreur"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// Where the decompositions give no value, the knowledge base's methods
+// `developper` then `reduire` are asked through the rule system's table; a
+// method asking again for the number being computed gets the failure value
+// instead of recursing.
+class ParLesMethodes : public test::TestAlgebre {
+protected:
+    static inline std::vector<std::string> appels;
+    static inline Alo* demandee = nullptr;
+    static inline Alo* reponseReentree = nullptr;
+    static Alo* Methode(Alo* methode, liste* arguments) {
+        appels.push_back(Texte(methode) + " " + Affichee(Premier(arguments)));
+        if (methode == sym::developper) {
+            reponseReentree = NombreCanonique(demandee);
+            return Premier(arguments);
+        }
+        return Formule("1/2+1");
+    }
+};
+
+TEST_F(ParLesMethodes, DevelopperPuisReduireSansRecursion) {
+    Temporaire methodes(servicesRegles.lancerMethode, Methode);
+    appels.clear();
+    demandee = Formule("rac2+rac3+0,5");
+    EXPECT_EQ(Ecrite(NombreCanonique(demandee)), "3/2");
+    EXPECT_EQ(appels, (std::vector<std::string>{"developper rac2+rac3+1/2", "reduire rac2+rac3+1/2"}));
+    EXPECT_EQ(reponseReentree, Echec());
+    // Kept on the node: the methods are not asked again.
+    EXPECT_EQ(Ecrite(NombreCanonique(demandee)), "3/2");
+    EXPECT_EQ(appels.size(), 2u);
+}
+
+class CoefficientsDenses : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
+
+TEST_P(CoefficientsDenses, ParPuissancesCroissantes) {
+    Alo* l = Coefficients(Formule(GetParam().texte));
+    EXPECT_EQ(l == Echec() ? "erreur" : Texte(l), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CoefficientsDenses,
+    testing::Values(CasTexte{"trinome", "3x^2-1", "(-1.000000000 0.000000000 3.000000000)"},
+                    CasTexte{"carre", "(x+1)^2/2", "(0.500000000 1.000000000 0.500000000)"},
+                    CasTexte{"puissance", "x^3", "(0.000000000 0.000000000 0.000000000 1.000000000)"},
+                    CasTexte{"constante", "5", "(5.000000000)"}, CasTexte{"constante_composee", "2+1/2", "(2.500000000)"},
+                    CasTexte{"deux_variables", "x+y", "erreur"}, CasTexte{"fraction", "x/(x+1)", "erreur"},
+                    CasTexte{"bouche_trou", "?+1", "erreur"}, CasTexte{"relation", "x=1", "erreur"},
+                    CasTexte{"degre_demesure", "x^100000", "erreur"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+class TypesCoefficients : public test::TestAlgebre, public testing::WithParamInterface<CasTexte> {};
+
+TEST_P(TypesCoefficients, JointsDansLaHierarchie) {
+    Alo* t = TypeCoefficients(Formule(GetParam().texte));
+    EXPECT_EQ(t == Echec() ? "erreur" : Texte(t), GetParam().attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, TypesCoefficients,
+                         testing::Values(CasTexte{"rationnel_et_decimal", "1/2+0,5", "rationnel"},
+                                         CasTexte{"naturel", "2x+3", "naturel"},
+                                         CasTexte{"oppose", "-x", "entier"},
+                                         CasTexte{"decimal", "0,5x", "decimal"},
+                                         CasTexte{"racine", "rac2*x", "reel"},
+                                         CasTexte{"exposant_negatif", "x^(-1)", "rationnel"},
+                                         CasTexte{"booleen", "vrai", "erreur"}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+Polynome<CoefficientExact> Numerateur(std::string_view texte) { return FractionExacteDe(Formule(texte))->numerateur; }
+
+std::string Ecrit(const std::optional<Polynome<CoefficientExact>>& p) {
+    return p ? Affichee(ExpressionDePolynome(*p)) : "erreur";
+}
+
+TEST_F(Polynomes, DivisionEtPgcd) {
+    const auto d = QuotientPolyMultiVarMono(Numerateur("x^3+3x^2+3x+2"), Numerateur("x+1"));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Ecrit(d->quotient), "x^2+2x+1");
+    EXPECT_EQ(Ecrit(d->reste), "1");
+    EXPECT_EQ(Ecrit(QuotientPolyMultiVarMono(Numerateur("4x^2+2"), Numerateur("2"))->quotient), "2x^2+1");
+    EXPECT_EQ(Ecrit(QuotientPolyMultiVarMono(Numerateur("3"), Numerateur("x+1"))->reste), "3");
+    // The failures of the division answer nothing: no common variable, a
+    // divisor in two variables, the zero divisor.
+    EXPECT_FALSE(QuotientPolyMultiVarMono(Numerateur("y^2+1"), Numerateur("x+1")));
+    EXPECT_FALSE(QuotientPolyMultiVarMono(Numerateur("x^2+1"), Numerateur("x+y")));
+    EXPECT_FALSE(QuotientPolyMultiVarMono(Numerateur("x^2+1"), Numerateur("0")));
+    EXPECT_EQ(Ecrit(PgcdPoly(Numerateur("x^2-1"), Numerateur("x^2+2x+1"))), "x+1");
+    EXPECT_EQ(Ecrit(PgcdPoly(Numerateur("2x^2-2"), Numerateur("3x-3"))), "x-1");
+    EXPECT_EQ(Ecrit(PgcdPoly(Numerateur("x^2+1"), Numerateur("x+1"))), "1");
+    EXPECT_EQ(Ecrit(PgcdPoly(Numerateur("0"), Numerateur("2x+4"))), "x+2");
+    EXPECT_FALSE(PgcdPoly(Numerateur("x^2+y"), Numerateur("y+1")));
+    // The list forms.
+    Alo* liste = PgcdPoly(Premier(FractionNormale(Formule("x^2-1"))), Premier(FractionNormale(Formule("x-1"))));
+    EXPECT_EQ(Texte(liste), "((-1) (1 (x 1)))");
+    EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Formule("x"))), nullptr), Echec());
+}
+
+TEST_F(Polynomes, OperationsSurLesListes) {
+    Alo* p = PolyMultiVarApprox(Formule("x+1"));
+    Alo* q = PolyMultiVarApprox(Formule("x-1"));
+    EXPECT_EQ(Texte(ProduitPolyMultiVarApprox(p, q)), Texte(PolyMultiVarApprox(Formule("x^2-1"))));
+    EXPECT_EQ(Texte(SommePolyMultiVarApprox(p, q)), "((2.000000000 (x 1)))");
+    EXPECT_EQ(Texte(PuissancePolyMultiVarApprox(p, 2)), Texte(PolyMultiVarApprox(Formule("(x+1)^2"))));
+    EXPECT_EQ(Texte(EchellePolyMultiVarApprox(p, 0.5L)), "((0.500000000) (0.500000000 (x 1)))");
+    EXPECT_EQ(SommePolyMultiVarApprox(p, sym::vrai), Echec());
+    Alo* a = Premier(FractionNormale(Formule("x/2+1")));
+    Alo* b = Premier(FractionNormale(Formule("x/2-1")));
+    EXPECT_EQ(Ecrite(PolyVersExp(ProduitPolyMultiVar(a, b))), "{1/4}x^2-1");
+    EXPECT_EQ(Ecrite(PolyVersExp(SommePolyMultiVar(a, b))), "x");
+    EXPECT_EQ(Ecrite(PolyVersExp(PuissancePolyMultiVar(a, 3))), "{1/8}x^3+{3/4}x^2+{3/2}x+1");
+    EXPECT_EQ(PuissancePolyMultiVar(Premier(FractionNormale(Formule("65536x"))), 2), Echec());
+}
+
+TEST_F(Polynomes, RetourAuxExpressions) {
+    const auto ecrit = [](std::string_view texte) { return Ecrite(PolyVersExp(Premier(FractionNormale(Formule(texte))))); };
+    EXPECT_EQ(ecrit("(x-1)^3"), "x^3-3x^2+3x-1");
+    EXPECT_EQ(ecrit("2-x^2"), "-x^2+2");
+    EXPECT_EQ(ecrit("(x-1)/2"), "{1/2}x-1/2");
+    EXPECT_EQ(ecrit("-(1+rac2)x"), "-(1+rac2)x");
+    EXPECT_EQ(ecrit("x-x"), "0");
+    EXPECT_EQ(ecrit("3xy^2"), "3xy^2");
+    EXPECT_EQ(PolyVersExp(Formule("x")), Echec());
+}
+
+}  // namespace
+}  // namespace quorvin

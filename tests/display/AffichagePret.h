@@ -1,0 +1,28 @@
+// The display set up once for the whole test program: a toolkit application
+// on the offscreen platform, the engine with the test operator table, and
+// the display tables with the pinned fonts (Times New Roman 18 and
+// MS Sans Serif 10, drawn with their Liberation stand-ins).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "tests/support/NoyauPret.h"
+
+namespace quorvin {
+class TBoite;
+}
+
+namespace quorvin::test {
+
+void AffichagePret();
+
+// A test run with the display set up and values counted, as after start-up.
+using TestAffichage = TestCompte<AffichagePret>;
+
+// The boxes of the notation (display/NotationBoites.h) at `taille` points,
+// laid out.
+TBoite* Boites(std::string_view notation, int taille = 18);
+
+}  // namespace quorvin::test

@@ -1,0 +1,120 @@
+// The commands of quorvin-calcul run in the test process: their result
+// lines, the table walked row by row, the errors of a batch line.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "core/Cp1252.h"
+#include "core/Memoire.h"
+#include "expressions/Exps.h"
+#include "outils/quorvin-calcul/CommandesCalcul.h"
+#include "outils/quorvin-calcul/LotCalcul.h"
+#include "tests/algebra/AlgebrePrete.h"
+
+namespace quorvin {
+namespace {
+
+struct CasLigne {
+    const char* nom;
+    const char* ligne;
+    bool echange;
+    const char* resultat;
+};
+
+class LignesCalcul : public test::TestAlgebre, public testing::WithParamInterface<CasLigne> {};
+
+TEST_P(LignesCalcul, DonnentLeurResultat) {
+    const CasLigne& cas = GetParam();
+    EXPECT_EQ(Cp1252VersUtf8(ExecuterLigne({cas.echange}, Utf8VersCp1252(cas.ligne))), cas.resultat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, LignesCalcul,
+    testing::Values(
+        CasLigne{"valeur_fraction", "valeur\t1/2", false,
+                 "ValNumReelle: 0.5\tValNumInteger: non_entier\tDecompQ: 1/2\tDecompQRac: a=1/2 b=0 alpha=1"},
+        CasLigne{"valeur_denichee", "valeur\trac(3-2rac2)", false,
+                 "ValNumReelle: 0.414213562373095049\tValNumInteger: indefini\tDecompQ: non_exacte\t"
+                 "DecompQRac: a=-1 b=1 alpha=2"},
+        CasLigne{"valeur_sentinelles", "valeur\t0^0", false,
+                 "ValNumReelle: non_evaluable\tValNumInteger: debordement\tDecompQ: ne_tient_pas\t"
+                 "DecompQRac: ne_tient_pas"},
+        CasLigne{"valeur_decimale", "valeur\t1,05", false,
+                 "ValNumReelle: 1.05\tValNumInteger: non_entier\tDecompQ: 21/20\tDecompQRac: a=21/20 b=0 alpha=1"},
+        CasLigne{"normale_simplifiable", "normale\t(2x+2)/(x^2-1)", false,
+                 "FractionNormale: {2x+2}/{x^2-1}\tFractionNormaleApprox: (2*x + 2) / (x^2 - 1)\t"
+                 "DegreFormelFrac: 1 2\tTypeCoefficients: rationnel"},
+        CasLigne{"normale_decimale", "normale\t1,5x-0,25", false,
+                 "FractionNormale: 1,5x-0,25\tFractionNormaleApprox: 1.5*x - 0.25\tDegreFormelFrac: 1 0\t"
+                 "TypeCoefficients: decimal"},
+        CasLigne{"normale_deux_variables", "normale\t(x+y)^2", false,
+                 "FractionNormale: x^2+2xy+y^2\tFractionNormaleApprox: x^2 + 2*x*y + y^2\tDegreFormelFrac: 2 0\t"
+                 "TypeCoefficients: naturel"},
+        CasLigne{"normale_impossible", "normale\tx^(1/2)", false,
+                 "FractionNormale: erreur\tFractionNormaleApprox: erreur\tDegreFormelFrac: erreur\t"
+                 "TypeCoefficients: rationnel"},
+        CasLigne{"normale_echange", "normale\t_sqrt_8*x/2", true,
+                 "FractionNormale: _sqrt_2x\tFractionNormaleApprox: 2.82842712475*x / 2\tDegreFormelFrac: 1 0\t"
+                 "TypeCoefficients: reel"},
+        CasLigne{"commande_inconnue", "racine\t4", false, "erreur: commande inconnue : racine"},
+        CasLigne{"sans_argument", "valeur", false, "erreur: valeur attend 1 argument(s) : EXPR"},
+        CasLigne{"trop_d_arguments", "valeur\t1\t2", false, "erreur: valeur attend 1 argument(s) : EXPR"},
+        CasLigne{"illisible", "valeur\t(", false, "erreur: expression mal terminée : ("}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+class TableCommandesCalcul : public test::TestAlgebre {};
+
+TEST_F(TableCommandesCalcul, ChaqueCommandeEstDocumenteeEtRepond) {
+    std::set<std::string_view> noms;
+    for (const CommandeCalcul& commande : TableCommandes()) {
+        EXPECT_TRUE(noms.insert(commande.nom).second) << commande.nom;
+        EXPECT_FALSE(commande.aide.empty()) << commande.nom;
+        EXPECT_EQ(TrouverCommande(commande.nom), &commande);
+        std::string ligne(commande.nom);
+        for (int i = 0; i < commande.nombreArguments; ++i) ligne += "\tx+1";
+        const std::string resultat = ExecuterLigne({}, ligne);
+        EXPECT_FALSE(resultat.starts_with("erreur")) << resultat;
+        EXPECT_NE(resultat.find(": "), std::string::npos) << resultat;
+    }
+    EXPECT_EQ(TrouverCommande("inconnue"), nullptr);
+}
+
+TEST_F(TableCommandesCalcul, UnLotContinueApresUneLigneFautive) {
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    ExecuterLot({}, "valeur\t2\r\n\nvaleur\t2+\t3\nnormale\tx-x\nvaleur\t£", sortie, erreurs);
+    EXPECT_EQ(sortie.str(),
+              "ValNumReelle: 2\tValNumInteger: 2\tDecompQ: 2\tDecompQRac: a=2 b=0 alpha=1\n"
+              "\n"
+              "erreur: valeur attend 1 argument(s) : EXPR\n"
+              "FractionNormale: 0\tFractionNormaleApprox: 0\tDegreFormelFrac: 1 0\tTypeCoefficients: entier\n"
+              "ValNumReelle: non_evaluable\tValNumInteger: indefini\tDecompQ: non_exacte\tDecompQRac: non_exacte\n");
+    EXPECT_TRUE(erreurs.str().starts_with("5 lignes en ")) << erreurs.str();
+    EXPECT_NE(erreurs.str().find("médiane du temps processeur par commande : normale "), std::string::npos)
+        << erreurs.str();
+    EXPECT_NE(erreurs.str().find(" µs, valeur "), std::string::npos) << erreurs.str();
+}
+
+TEST_F(TableCommandesCalcul, UnLotRejoueGardeLaMemoireDeNiveau) {
+    const std::string lot =
+        "valeur\trac(3-2rac2)\nnormale\t(x^2-1)/(2x+2)\nnormale\t(x+y)^3\nvaleur\t2^2000000000\n"
+        "normale\t(x-1)^999999999\nnormale\t1,5x+1/3\nvaleur\t(\nnormale\trac8*x/(x+rac2)\n";
+    std::ostringstream sortie;
+    std::ostringstream erreurs;
+    // The first runs intern the numbers and names met once for all.
+    for (int fois = 0; fois < 2; ++fois) ExecuterLot({}, lot, sortie, erreurs);
+    const Magasin& magasin = LeMagasin();
+    const int64_t listes = magasin.listes.EnService();
+    const int64_t decimaux = magasin.decimaux.EnService();
+    const int64_t proprietes = magasin.proprietes.EnService();
+    const int64_t noeuds = NombreNoeuds(ClasseExp::naire) + NombreNoeuds(ClasseExp::binaire);
+    for (int fois = 0; fois < 10; ++fois) ExecuterLot({}, lot, sortie, erreurs);
+    EXPECT_EQ(magasin.listes.EnService(), listes);
+    EXPECT_EQ(magasin.decimaux.EnService(), decimaux);
+    EXPECT_EQ(magasin.proprietes.EnService(), proprietes);
+    EXPECT_EQ(NombreNoeuds(ClasseExp::naire) + NombreNoeuds(ClasseExp::binaire), noeuds);
+}
+
+}  // namespace
+}  // namespace quorvin
