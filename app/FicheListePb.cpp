@@ -264,10 +264,13 @@ void FicheListePb::OuvrirRepExo() { RepondeurCourant().MontrerDossier(CheminAbso
 
 void FicheListePb::ChoisirLangueUtilisateur() {
     // The names of files follow the language too: the filters of the
-    // dialogs and the names of new lists.
+    // dialogs and the names of new lists; so does the interface font, which
+    // the texts name.
     const auto retraduire = [this] {
         LireNomsDeFichiers();
         ChargerTraductionsQt();
+        ReprendrePoliceInterface();
+        AppliquerPoliceInterface(this);
         Legender();
     };
     ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = retraduire});

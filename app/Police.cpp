@@ -81,6 +81,14 @@ void AppliquerPoliceInterfacePartout() {
     QApplication::setFont(f);
 }
 
+void ReprendrePoliceInterface() {
+    PolicesPartagees& p = Polices();
+    const PolicesNommees nommees = PolicesDesTextes();
+    p.charset = CharsetDeLangue(CodeLangue());
+    p.interface = Police(nommees.interface, nommees.tailleInterface);
+    AppliquerPoliceInterfacePartout();
+}
+
 void AppliquerPoliceInterface(QWidget* fenetre) {
     const QFont& interface = Polices().interface;
     const auto appliquer = [&interface](QWidget* w) {

@@ -52,6 +52,10 @@ QFont PoliceSaisie();
 // from then on (Qt's own dialogs too) start from it, whatever the windows
 // before it used.
 void AppliquerPoliceInterfacePartout();
+// After a change of language: the interface font and the language's
+// charset from the texts now loaded (the other fonts kept), then the
+// application's font as above.
+void ReprendrePoliceInterface();
 // The window's own font and that of its labels, buttons, check boxes, group
 // boxes, radio buttons, menus and item views with their headers take the
 // family and size of the interface font.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -32,6 +33,20 @@ std::string Legende(const QAction* action) {
     return DepuisQString(texte.remove(QLatin1Char('&')));
 }
 
+// The window, its menus, popup menu and the grid's header and rows, and
+// the application for the windows to come, in the interface font.
+void AttendrePoliceInterface(FicheListePb* fiche, QTableView* grille) {
+    const QStringList familles = Polices().interface.families();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{fiche, fiche->menuBar(), PopupListePb(fiche), grille,
+                                                                  grille->horizontalHeader()}) {
+        EXPECT_EQ(DepuisQString(w->font().families().join(',')), DepuisQString(familles.join(',')))
+            << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSize(), Polices().interface.pointSize()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(DepuisQString(QApplication::font().families().join(',')), DepuisQString(familles.join(',')));
+    EXPECT_EQ(QApplication::font().pointSize(), Polices().interface.pointSize());
+}
+
 using FicheListe = test::FicheListeTest;
 
 TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
@@ -42,16 +57,7 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
     EXPECT_EQ(RepPreferences, RepAlgebre);
     EXPECT_EQ(fiche->font().family(), Polices().interface.family());
-    EXPECT_EQ(fiche->font().pointSize(), Polices().interface.pointSize());
-    // Menus, popup menu and the grid's header and rows take the interface
-    // font too.
-    const QStringList familles = Polices().interface.families();
-    for (const QWidget* w : std::initializer_list<const QWidget*>{
-             fiche->menuBar(), PopupListePb(fiche.get()), Grille(), Grille()->horizontalHeader()}) {
-        EXPECT_EQ(DepuisQString(w->font().families().join(',')), DepuisQString(familles.join(',')))
-            << w->metaObject()->className();
-        EXPECT_EQ(w->font().pointSize(), Polices().interface.pointSize()) << w->metaObject()->className();
-    }
+    AttendrePoliceInterface(fiche.get(), Grille());
     EXPECT_EQ(fiche->pos(), fiche->screen()->availableGeometry().topLeft());
     EXPECT_EQ(fiche->size(), QSize(800, 500));
 
@@ -202,6 +208,21 @@ TEST_F(FicheListe, LaLangueChoisieRelegendeLaFenetre) {
     ASSERT_EQ(repondeur.ouvertures.Vues().size(), 1u);
     EXPECT_EQ(repondeur.ouvertures.Vues()[0].filtre, "Exercise lists|*.exo");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
+}
+
+TEST_F(FicheListe, LaPoliceDInterfaceSuitLaLangueChoisie) {
+    // English texts that name another interface font.
+    installation.Ecrire("Ressources/Textes-en.txt",
+                        Donnee("Ressources/Textes-en.txt") + "#@nom_police=DejaVu Sans\n#@taille_police=11\n");
+    fiche->Commencer();
+    repondeur.langues.Ajouter({true, "en"});
+    Commande("MenuLangueUtilisateur")->trigger();
+    ASSERT_EQ(Legende(Commande("MenuQuitter")), "Quit");
+    EXPECT_EQ(Polices().interface.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(Polices().interface.pointSize(), 11);
+    AttendrePoliceInterface(fiche.get(), Grille());
+    // The formulas keep their font.
+    EXPECT_EQ(Polices().mathEtapes.pointSize(), 18);
 }
 
 TEST_F(FicheListe, AnnulerLeChoixDeLangueNeChangeRien) {
