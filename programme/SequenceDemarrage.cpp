@@ -3,6 +3,7 @@
 #include "app/ArretFatal.h"
 #include "app/Dialogues.h"
 #include "app/FicheListePb.h"
+#include "app/IconeProgramme.h"
 #include "app/Installation.h"
 #include "app/Police.h"
 #include "reglages/Chemins.h"
@@ -85,6 +86,7 @@ std::unique_ptr<FenetresProgramme> DemarrerProgramme(const Emplacements& emplace
     // 3 to 12.
     PreparerProgramme(emplacements, fenetres.get());
     // 13.
+    PoserIconeProgramme();
     fenetres->ListePb().Commencer();
     return fenetres;
 }

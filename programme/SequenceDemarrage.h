@@ -21,7 +21,8 @@
 //      installation's knowledge project "calculs_user.psi" (missing or with
 //      any problem: fatal); values are counted from then on; the check that
 //      every service of the engine is installed
-//  13. the main window, on a new untitled list
+//  13. the program's icon (app/IconeProgramme.h), then the main window, on a
+//      new untitled list
 //  14. the event loop: the caller's
 //
 // A step that cannot be carried out shows its message and stops the
