@@ -68,6 +68,8 @@ public:
     virtual ~Alo() = default;
 
     Genre genre() const { return genre_; }
+    // True for the values with a `Proprietes` field (AloAvecProp).
+    bool PorteProprietes() const { return porteProprietes_; }
 
     // Slots 0 to 41.
     virtual void ToStr(uint8_t guillemets, std::string& texte) const;
@@ -120,10 +122,11 @@ public:
     virtual void EmpilerContenu(std::vector<Alo*>& pile) const;
 
 protected:
-    explicit Alo(Genre g) : genre_(g) {}
+    explicit Alo(Genre g, bool porteProprietes = false) : genre_(g), porteProprietes_(porteProprietes) {}
 
 private:
     Genre genre_;
+    bool porteProprietes_;
 };
 
 class AloAvecRef : public Alo {
@@ -151,7 +154,7 @@ public:
     friend void SetProprietes(Alo* v, Alo* o);
 
 protected:
-    using Alo::Alo;
+    explicit AloAvecProp(Genre g) : Alo(g, true) {}
 
 private:
     objet* FProprietes = nullptr;
@@ -231,6 +234,14 @@ bool Inf(const Alo* a, const Alo* b);
 // Null sorts first by default; the knowledge-base saver switches it for a
 // while.
 inline bool videEnPremier = true;
+
+// The value as an AloAvecProp, or null when it has no `Proprietes` field.
+inline AloAvecProp* CommeAloAvecProp(Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<AloAvecProp*>(x) : nullptr;
+}
+inline const AloAvecProp* CommeAloAvecProp(const Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<const AloAvecProp*>(x) : nullptr;
+}
 
 // Expression nodes and whole numbers, which stand as leaves.
 inline bool EstExpression(const Alo* x) {
