@@ -58,6 +58,13 @@ symbole* Symbole(std::string_view texte) {
 
 int64_t NombreSymboles() { return static_cast<int64_t>(Table().parCle.size()); }
 
+std::vector<symbole*> SymbolesDeLaTable() {
+    std::vector<symbole*> symboles;
+    symboles.reserve(Table().parCle.size());
+    for (const auto& [cle, s] : Table().parCle) symboles.push_back(s);
+    return symboles;
+}
+
 symbole* SymboleConcatene(const Alo* a, const Alo* b) {
     Temporaire sansGuillemets(guillemets, 0);
     return Symbole(TexteOuVide(a) + TexteOuVide(b));
