@@ -64,6 +64,8 @@ Alo* Alo::CalculTypeCoef() { ErreurMethode("CalculTypeCoef", this); }
 Alo* Alo::CalculFractionNormale() { ErreurMethode("CalculFractionNormale", this); }
 Alo* Alo::CalculFractionNormaleApprox() { ErreurMethode("CalculFractionNormaleApprox", this); }
 void Alo::EmpilerContenu(std::vector<Alo*>&) const {}
+bool Alo::LireChamp(const symbole*, Alo*&) { return false; }
+bool Alo::EcrireChamp(const symbole*, Alo*) { return false; }
 
 void AloAvecRef::ZrefAuMoins(int16_t niveau) { EleverNiveau(this, niveau); }
 void AloAvecPropEtRef::ZrefAuMoins(int16_t niveau) { EleverNiveau(this, niveau); }

@@ -28,6 +28,10 @@ public:
     // Rank in the table of value types of the expression layer; -1 for a
     // symbol that lies in no hierarchy.
     int16_t rangType = -1;
+    // True for the name of a property that some values keep in a field of
+    // their own (`LireChamp`, `EcrireChamp`): get_prop and put_prop ask the
+    // value first.
+    bool nommeChamp = false;
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     bool EgalExact(const Alo& autre) const override;

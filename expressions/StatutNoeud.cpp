@@ -61,8 +61,8 @@ void InitialiserAtome(ExpNonEnt* n) {
         put_prop(n, Liste1(Liste2(Decimal(1), Liste2(valeur, Entier(1)))), sym::MultiPolyNormalApprox);
     }
     n->CalculExpoMinMax();
-    if (faute != sym::BienForme) put_prop(n, faute, sym::ExpErrEnSoi);
-    put_prop(n, faute, sym::statut);
+    if (faute != sym::BienForme) n->SetErrEnSoi(faute);
+    n->SetStatut(faute);
 }
 
 Alo* StatutDe(Alo* x) {
@@ -175,10 +175,10 @@ void InitialiserComposite(ExpNonEnt* n) {
     n->SetTypeValeur(TypeResultat(n, combine, v));
     servicesAlgebre.verifierLimites(n, v);
 
-    if (v.erreurs != nullptr) put_prop(n, v.erreurs, sym::ListeNumArgErr);
-    if (v.indefinis != nullptr) put_prop(n, v.indefinis, sym::ListeNumArgIndef);
-    if (v.fauteSoi != sym::BienForme) put_prop(n, v.fauteSoi, sym::ExpErrEnSoi);
-    put_prop(n, PireStatut(v.fauteSoi, v.statut), sym::statut);
+    n->SetNumArgErr(v.erreurs);
+    n->SetNumArgIndef(v.indefinis);
+    if (v.fauteSoi != sym::BienForme) n->SetErrEnSoi(v.fauteSoi);
+    n->SetStatut(PireStatut(v.fauteSoi, v.statut));
 }
 
 }  // namespace
