@@ -44,14 +44,18 @@ void ViderTableSymboles() { Table().parCle.clear(); }
 symbole* Symbole(std::string_view texte) {
     const std::string_view rogne = Rogner(texte);
     if (rogne.empty()) return nullptr;
+    // The key is made in a reused buffer: looking up a symbol that exists
+    // allocates nothing.
+    static std::string cle;
+    cle.clear();
+    for (char c : rogne) cle += c == ' ' ? '_' : Minuscule(c);
+    TableSymboles& t = Table();
+    if (const auto trouve = t.parCle.find(std::string_view(cle)); trouve != t.parCle.end()) return trouve->second;
     std::string nom(rogne);
     if (nom.size() == 1) nom[0] = Minuscule(nom[0]);
     for (char& c : nom)
         if (c == ' ') c = '_';
-    std::string cle = EnMinuscules(nom);
-    TableSymboles& t = Table();
-    if (const auto trouve = t.parCle.find(cle); trouve != t.parCle.end()) return trouve->second;
-    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::move(cle), std::move(nom))).get();
+    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(cle, std::move(nom))).get();
     t.parCle.emplace(s->cle, s);
     return s;
 }
