@@ -262,6 +262,9 @@ const ResumeOperateur& Resume(Alo* operateur) {
     r.absorption = get_prop(operateur, exs::forme_2D_absorption);
     r.blocSansBord = get_prop(operateur, exs::bloc_sans_bord) == sym::vrai;
     r.nonUnique = get_prop(operateur, sym::nonUnique) != nullptr;
+    r.typesArguments = get_prop(operateur, sym::type_argument);
+    r.typesResultat = get_prop(operateur, sym::type_resultat);
+    r.contraintes = get_prop(operateur, exs::constraintes_arguments);
     return resumes.emplace(operateur, r).first->second;
 }
 

@@ -93,7 +93,7 @@ void CalculerVariables(ExpNonEnt* n) {
 // Checks each argument's type against the expected one; answers the
 // combined type of the arguments.
 Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
-    Alo* attendus = ChampOperateur(n, sym::type_argument);
+    Alo* attendus = Resume(OperateurDe(n)).typesArguments;
     Alo* combine = sym::quelconque;
     Alo* premierType = nullptr;
     int32_t i = 0;
@@ -119,7 +119,7 @@ Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
 }
 
 void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
-    for (Alo* c = ChampOperateur(n, exs::constraintes_arguments); EstListe(c); c = Reste(c)) {
+    for (Alo* c = Resume(OperateurDe(n)).contraintes; EstListe(c); c = Reste(c)) {
         Alo* triplet = Premier(c);
         Alo* argument = Nieme(static_cast<liste*>(n->FArguments), ValeurEntiere(Premier(triplet)));
         if (!EstExpression(argument) || argument->TypeValeur() == sym::erreur) continue;
@@ -132,11 +132,11 @@ void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& in
 int32_t EntierDe(Alo* x) { return EstExpression(x) ? x->ValNumInteger() : kEntierIndefini; }
 
 Alo* TypeResultat(ExpNonEnt* n, Alo* combine, const VerdictNoeud& v) {
-    if (get_prop(n->FOperateur, sym::nonUnique) != nullptr) return sym::raisonnement;
+    if (Resume(n->FOperateur).nonUnique) return sym::raisonnement;
     if (v.erreurs != nullptr || v.indefinis != nullptr) return sym::erreur;
     Alo* type = sym::quelconque;
     bool idem = false;
-    for (Alo* t = ChampOperateur(n, sym::type_resultat); EstListe(t); t = Reste(t)) {
+    for (Alo* t = Resume(OperateurDe(n)).typesResultat; EstListe(t); t = Reste(t)) {
         if (Premier(t) == sym::idem) idem = true;
         else type = Joindre(type, Premier(t));
         if (type == nullptr) return sym::erreur;
