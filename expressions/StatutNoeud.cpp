@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/Listes.h"
 #include "core/Nombres.h"
@@ -71,22 +72,35 @@ Alo* StatutDe(Alo* x) {
     return s != nullptr ? s : sym::BienForme;
 }
 
-// Variable and Variables from the arguments.
+// Variable and Variables from the arguments. When the arguments bring no
+// variable beyond those of the first one that has some, the node shares that
+// argument's list.
 void CalculerVariables(ExpNonEnt* n) {
     Alo* commune = nullptr;
-    ConstructeurListe toutes;
-    liste* vues = nullptr;
+    liste* premiere = nullptr;
+    bool autres = false;
+    // A reused buffer: the walk never creates nodes.
+    static std::vector<Alo*> vues;
+    vues.clear();
     for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) {
         Alo* argument = Premier(a);
         if (!EstExpression(argument)) continue;
         if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
-        for (Alo* v = argument->Variables(); EstListe(v); v = Reste(v)) {
-            if (MembrePointeur(Premier(v), vues) != nullptr) continue;
-            vues = Cons(Premier(v), vues);
-            toutes.Ajouter(Premier(v));
+        liste* variables = argument->Variables();
+        if (premiere == nullptr && variables != nullptr) premiere = variables;
+        for (Alo* v = variables; EstListe(v); v = Reste(v)) {
+            if (std::find(vues.begin(), vues.end(), Premier(v)) != vues.end()) continue;
+            vues.push_back(Premier(v));
+            autres = autres || variables != premiere;
         }
     }
     n->SetVariable(commune);
+    if (!autres) {
+        n->SetVariables(premiere);
+        return;
+    }
+    ConstructeurListe toutes;
+    for (Alo* v : vues) toutes.Ajouter(v);
     n->SetVariables(toutes.Resultat());
 }
 
