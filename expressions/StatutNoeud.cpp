@@ -72,9 +72,9 @@ Alo* StatutDe(Alo* x) {
     return s != nullptr ? s : sym::BienForme;
 }
 
-// Variable and Variables from the arguments. When the arguments bring no
-// variable beyond those of the first one that has some, the node shares that
-// argument's list.
+// Variable and Variables from the arguments.
+// When the arguments bring no variable beyond those of the first one that has
+// some, the node shares that argument's list.
 void CalculerVariables(ExpNonEnt* n) {
     Alo* commune = nullptr;
     liste* premiere = nullptr;
