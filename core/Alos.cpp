@@ -75,7 +75,7 @@ void AloAvecPropEtRef::EmpilerContenu(std::vector<Alo*>& pile) const {
 }
 
 void SetProprietes(Alo* v, Alo* o) {
-    AloAvecProp* porteur = CommeAloAvecProp(v);
+    AloAvecProp* porteur = PorteurDeProprietes(v);
     if (porteur == nullptr)
         LeverErreurAvec("SetProprietes, le 1er argument n'est pas un AloAvecProp", v);
     if (o != nullptr && o->genre() != Genre::objet) LeverErreurAvec("SetProprietes, la valeur n'est pas un objet", o);

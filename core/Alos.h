@@ -69,7 +69,7 @@ public:
     virtual ~Alo() = default;
 
     Genre genre() const { return genre_; }
-    // True for the values with a `Proprietes` field (AloAvecProp).
+    // An AloAvecProp: a value that may carry properties.
     bool PorteProprietes() const { return porteProprietes_; }
 
     // Slots 0 to 41.
@@ -129,11 +129,14 @@ public:
     virtual void EmpilerContenu(std::vector<Alo*>& pile) const;
 
 protected:
-    explicit Alo(Genre g, bool porteProprietes = false) : genre_(g), porteProprietes_(porteProprietes) {}
+    explicit Alo(Genre g) : genre_(g) {}
+    // For AloAvecProp, which marks itself so that PorteurDeProprietes needs
+    // no dynamic cast: reading properties is on the hottest paths.
+    Alo(Genre g, bool porteProprietes) : genre_(g), porteProprietes_(porteProprietes) {}
 
 private:
     Genre genre_;
-    bool porteProprietes_;
+    bool porteProprietes_ = false;
 };
 
 class AloAvecRef : public Alo {
@@ -166,6 +169,14 @@ protected:
 private:
     objet* FProprietes = nullptr;
 };
+
+// x as a value that may carry properties, or null (for null as well).
+inline AloAvecProp* PorteurDeProprietes(Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<AloAvecProp*>(x) : nullptr;
+}
+inline const AloAvecProp* PorteurDeProprietes(const Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<const AloAvecProp*>(x) : nullptr;
+}
 
 class AloAvecPropEtRef : public AloAvecProp {
 public:
@@ -241,14 +252,6 @@ bool Inf(const Alo* a, const Alo* b);
 // Null sorts first by default; the knowledge-base saver switches it for a
 // while.
 inline bool videEnPremier = true;
-
-// The value as an AloAvecProp, or null when it has no `Proprietes` field.
-inline AloAvecProp* CommeAloAvecProp(Alo* x) {
-    return x != nullptr && x->PorteProprietes() ? static_cast<AloAvecProp*>(x) : nullptr;
-}
-inline const AloAvecProp* CommeAloAvecProp(const Alo* x) {
-    return x != nullptr && x->PorteProprietes() ? static_cast<const AloAvecProp*>(x) : nullptr;
-}
 
 // Expression nodes and whole numbers, which stand as leaves.
 inline bool EstExpression(const Alo* x) {

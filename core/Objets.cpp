@@ -16,7 +16,7 @@ namespace {
 objet* ObjetSiPresent(const Alo* x) {
     if (x == nullptr) return nullptr;
     if (x->genre() == Genre::objet) return static_cast<objet*>(const_cast<Alo*>(x));
-    if (const AloAvecProp* porteur = CommeAloAvecProp(x)) return porteur->Proprietes();
+    if (const AloAvecProp* porteur = PorteurDeProprietes(x)) return porteur->Proprietes();
     return nullptr;
 }
 
@@ -62,7 +62,7 @@ void objet::Vider() {
 
 objet* ObjetDe(Alo* x, std::string_view operation) {
     if (x == nullptr) LeverErreurAvec(std::string(operation) + ", l'objet est vide", nullptr);
-    if (x->genre() != Genre::objet && !x->PorteProprietes())
+    if (x->genre() != Genre::objet && PorteurDeProprietes(x) == nullptr)
         LeverErreurAvec(std::string(operation) + " sur une chose qui n'est pas un objet", x);
     return ObjetSiPresent(x);
 }
