@@ -262,7 +262,7 @@ const ResumeOperateur& Resume(Alo* operateur) {
         l.version = VersionOperateurs();
     }
     auto& recent = l.recents[(reinterpret_cast<std::uintptr_t>(operateur) >> 4) % l.recents.size()];
-    if (recent.operateur == operateur) return *recent.resume;
+    if (recent.resume != nullptr && recent.operateur == operateur) return *recent.resume;
     auto& resumes = l.parOperateur;
     if (const auto trouve = resumes.find(operateur); trouve != resumes.end()) {
         recent = {operateur, &trouve->second};
