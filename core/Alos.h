@@ -34,6 +34,7 @@ namespace quorvin {
 
 class liste;
 class objet;
+class symbole;
 
 inline constexpr int16_t kZrefDurable = 30000;
 inline constexpr int16_t kZrefDurableT = 31000;
@@ -68,6 +69,8 @@ public:
     virtual ~Alo() = default;
 
     Genre genre() const { return genre_; }
+    // An AloAvecProp: a value that may carry properties.
+    bool PorteProprietes() const { return porteProprietes_; }
 
     // Slots 0 to 41.
     virtual void ToStr(uint8_t guillemets, std::string& texte) const;
@@ -113,6 +116,12 @@ public:
     virtual Alo* CalculFractionNormale();
     virtual Alo* CalculFractionNormaleApprox();
 
+    // Properties kept in fields of the value rather than in its object
+    // (names flagged `nommeChamp`): answer whether p is one of them, with its
+    // value, or after storing v (given the value's level).
+    virtual bool LireChamp(const symbole* p, Alo*& valeur);
+    virtual bool EcrireChamp(const symbole* p, Alo* valeur);
+
     // The class name shown in error messages.
     virtual std::string_view NomClasse() const { return "Alo"; }
     // Pushes the values this one holds, for walks over the value graph
@@ -121,9 +130,13 @@ public:
 
 protected:
     explicit Alo(Genre g) : genre_(g) {}
+    // For AloAvecProp, which marks itself so that PorteurDeProprietes needs
+    // no dynamic cast: reading properties is on the hottest paths.
+    Alo(Genre g, bool porteProprietes) : genre_(g), porteProprietes_(porteProprietes) {}
 
 private:
     Genre genre_;
+    bool porteProprietes_ = false;
 };
 
 class AloAvecRef : public Alo {
@@ -151,11 +164,19 @@ public:
     friend void SetProprietes(Alo* v, Alo* o);
 
 protected:
-    using Alo::Alo;
+    explicit AloAvecProp(Genre g) : Alo(g, true) {}
 
 private:
     objet* FProprietes = nullptr;
 };
+
+// x as a value that may carry properties, or null (for null as well).
+inline AloAvecProp* PorteurDeProprietes(Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<AloAvecProp*>(x) : nullptr;
+}
+inline const AloAvecProp* PorteurDeProprietes(const Alo* x) {
+    return x != nullptr && x->PorteProprietes() ? static_cast<const AloAvecProp*>(x) : nullptr;
+}
 
 class AloAvecPropEtRef : public AloAvecProp {
 public:

@@ -16,7 +16,7 @@ namespace {
 objet* ObjetSiPresent(const Alo* x) {
     if (x == nullptr) return nullptr;
     if (x->genre() == Genre::objet) return static_cast<objet*>(const_cast<Alo*>(x));
-    if (const auto* porteur = dynamic_cast<const AloAvecProp*>(x)) return porteur->Proprietes();
+    if (const AloAvecProp* porteur = PorteurDeProprietes(x)) return porteur->Proprietes();
     return nullptr;
 }
 
@@ -62,7 +62,7 @@ void objet::Vider() {
 
 objet* ObjetDe(Alo* x, std::string_view operation) {
     if (x == nullptr) LeverErreurAvec(std::string(operation) + ", l'objet est vide", nullptr);
-    if (x->genre() != Genre::objet && dynamic_cast<AloAvecProp*>(x) == nullptr)
+    if (x->genre() != Genre::objet && PorteurDeProprietes(x) == nullptr)
         LeverErreurAvec(std::string(operation) + " sur une chose qui n'est pas un objet", x);
     return ObjetSiPresent(x);
 }
@@ -76,6 +76,8 @@ bool EstObjet(const Alo* x) {
 objet* NouvelObjet() { return LeMagasin().objets.Prendre(NiveauCreation()); }
 
 Alo* get_prop(Alo* x, const symbole* p) {
+    if (p != nullptr && p->nommeChamp && x != nullptr)
+        if (Alo* valeur = nullptr; x->LireChamp(p, valeur)) return valeur;
     const objet* o = ObjetSiPresent(x);
     if (o == nullptr) return nullptr;
     const propriete* r = Enregistrement(o, p);
@@ -95,6 +97,7 @@ Alo* GetPropHerite(Alo* x, const symbole* p) {
 
 void put_prop(Alo* x, Alo* v, symbole* p) {
     if (x == nullptr || p == nullptr) return;
+    if (p->nommeChamp && x->EcrireChamp(p, v)) return;
     objet* o = ObjetDe(x, "put_prop");
     if (o == nullptr) {
         o = NouvelObjet();
@@ -132,6 +135,7 @@ void put_prop_ctxt(Alo* x, Alo* v, symbole* c, symbole* p) {
 }
 
 void SupprimerPropriete(Alo* x, const symbole* p) {
+    if (x != nullptr && p != nullptr && p->nommeChamp && x->EcrireChamp(p, nullptr)) return;
     objet* o = ObjetSiPresent(x);
     if (o == nullptr) return;
     o->Modifier();
