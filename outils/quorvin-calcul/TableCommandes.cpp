@@ -19,6 +19,11 @@ constexpr std::array kCommandes = {
                    "the exact normal fraction, the approximate one, the formal degrees of numerator and "
                    "denominator and the coefficient type",
                    CommandeNormale},
+    CommandeCalcul{"resoudre", "REL", 1,
+                   "the solution set of a relation of one variable (\"]-inf;0] U {1}\", \"{}\" for none), or the "
+                   "reduced form of a system of linear equations and its number of free variables (\"faux\" when "
+                   "it has no solution)",
+                   CommandeResoudre},
 };
 
 }  // namespace
