@@ -184,7 +184,7 @@ std::vector<long double> RacinesDegre4(const Coefficients& c) {
         // Biquadratic: z² + p·z + r with z = y².
         for (long double z : RacinesDegre2({r, p, 1})) {
             if (std::fabs(z) <= kToleranceValeurNulle * s * s) {
-                y.push_back(0);
+                y.insert(y.end(), {0, 0});
             } else if (z > 0) {
                 y.push_back(std::sqrt(z));
                 y.push_back(-std::sqrt(z));

@@ -220,7 +220,9 @@ std::optional<EnsembleSolutions> SolutionsDe(Alo* e) {
 
 Alo* SolutionUIntervalle(Alo* e) {
     const auto s = SolutionsDe(e);
-    return s ? ListeDeEnsemble(*s) : Echec();
+    if (!s) return Echec();
+    if (Alo* gardee = get_prop(e, sym::IntervallesSolution)) return gardee;
+    return ListeDeEnsemble(*s);
 }
 
 std::optional<EnsembleSolutions> DomaineDe(Alo* e) {

@@ -4,13 +4,13 @@
 
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ListesPolynomes.h"
+#include "algebra/resolution/EcritureEnsembles.h"
 #include "algebra/resolution/SolutionIntervalles.h"
 #include "algebra/resolution/SystemesLineaires.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
-#include "outils/quorvin-calcul/FormatsCalcul.h"
 
 namespace quorvin {
 

@@ -8,7 +8,6 @@
 #include "algebra/evaluation/DecompositionQ.h"
 #include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/polynomes/FractionsNormales.h"
-#include "algebra/resolution/Intervalles.h"
 
 namespace quorvin {
 
@@ -26,14 +25,5 @@ std::string TexteDecompQRac(const DecompositionQRac& d);
 std::string TextePolynome(const Polynome<long double>& p);
 // "N" when D is 1, else "(N) / (D)".
 std::string TexteFraction(const FractionPolynomes<long double>& f);
-
-// A bound or a root: "p/q" when it is a fraction of denominator at most
-// kDenominateurExactMaximum within 1E-12 (relative), else up to 9
-// significant digits.
-inline constexpr int64_t kDenominateurExactMaximum = 10000;
-std::string TexteNombreSolution(long double x);
-// "]-inf;0] U {1} U ]2;3[": intervals in increasing order joined by " U ",
-// consecutive points as one "{2;3}", "{}" for the empty set.
-std::string TexteEnsemble(const EnsembleSolutions& e);
 
 }  // namespace quorvin
