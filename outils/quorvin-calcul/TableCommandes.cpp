@@ -24,6 +24,11 @@ constexpr std::array kCommandes = {
                    "reduced form of a system of linear equations and its number of free variables (\"faux\" when "
                    "it has no solution)",
                    CommandeResoudre},
+    CommandeCalcul{"statut", "EXPR", 1,
+                   "the status of the expression's node (BienForme, hors_domaine, inacheve, indefini), its own "
+                   "fault, the numbers of its arguments in error and undefined, its value type, its variables and "
+                   "its exponent range",
+                   CommandeStatut},
 };
 
 }  // namespace
