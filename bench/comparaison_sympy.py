@@ -27,24 +27,24 @@ from sympy import Rational, cancel, nsimplify, sqrt
 from sympy.parsing.sympy_parser import parse_expr
 
 
-def quorvin(calcul, expressions):
+def quorvin(calcul, expressions, commande="normale", champ="FractionNormale"):
     """Processor time per expression as the tool counts it, its set-up left
     out: the mean over the batch and the median of the lines, the best of
-    three runs; and the failures."""
-    texte = "".join(f"normale\t{e}\n" for e in expressions)
+    three runs; and the failures (a line in error, or `champ` in error)."""
+    texte = "".join(f"{commande}\t{e}\n" for e in expressions)
     moyenne, mediane, echecs = None, None, 0
     for _ in range(3):
         fin = subprocess.run([calcul, "--lot", "-"], input=texte.encode(), capture_output=True, check=True)
         bilan = fin.stderr.decode()
         total = re.search(r"(\d+) lignes en [0-9.]+ ms \(processeur ([0-9.]+) ms\)", bilan)
-        ligne = re.search(r"normale ([0-9.]+) ", bilan)
+        ligne = re.search(commande + r" ([0-9.]+) ", bilan)
         if not total or not ligne or int(total.group(1)) != len(expressions):
             sys.exit(f"unexpected summary from {calcul}: {bilan}")
         m = float(total.group(2)) * 1000 / len(expressions)
         moyenne = m if moyenne is None else min(moyenne, m)
         mediane = float(ligne.group(1)) if mediane is None else min(mediane, float(ligne.group(1)))
         sorties = fin.stdout.decode().splitlines()
-        echecs = sum(1 for s in sorties if s.startswith("erreur") or s.startswith("FractionNormale: erreur"))
+        echecs = sum(1 for s in sorties if s.startswith("erreur") or s.startswith(f"{champ}: erreur"))
     return moyenne, mediane, echecs
 
 
