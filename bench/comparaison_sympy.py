@@ -59,32 +59,38 @@ def sympy(formes, categorie):
     return durees
 
 
-def imprimer(nom, expressions, calcul, durees):
-    """One row: quorvin-calcul's and SymPy's means and medians, their ratios."""
-    qm, qd, echecs = quorvin(calcul, expressions)
-    sm, sd = statistics.mean(durees), statistics.median(durees)
-    print(f"{nom:26}{len(expressions):>5}{qm:>10.1f}{qd:>10.1f}{sm:>10.1f}{sd:>10.1f}{sm / qm:>7.0f}{sd / qd:>7.0f}"
-          f"{echecs:>10}")
-
-
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    calcul, corpus = sys.argv[1], sys.argv[2]
+def comparer(calcul, corpus, titre, mesurer_sympy, commande="normale", champ="FractionNormale"):
+    """Reads the corpus, then prints one row per category and one for all:
+    quorvin-calcul's and SymPy's means and medians, their ratios, and
+    quorvin-calcul's failures. `mesurer_sympy(formes, categorie)` gives
+    SymPy's time of each form."""
     categories = {}
     with open(corpus, encoding="ascii") as fichier:
         for texte in fichier.read().splitlines():
             categorie, saisie, forme = texte.split("\t")
             categories.setdefault(categorie, []).append((saisie, forme))
-    print("Normal form per expression, reading included: microseconds of processor time, mean and median")
+
+    def imprimer(nom, textes, durees):
+        qm, qd, echecs = quorvin(calcul, textes, commande, champ)
+        sm, sd = statistics.mean(durees), statistics.median(durees)
+        print(f"{nom:26}{len(textes):>5}{qm:>10.1f}{qd:>10.1f}{sm:>10.1f}{sd:>10.1f}{sm / qm:>7.0f}{sd / qd:>7.0f}"
+              f"{echecs:>10}")
+
+    print(titre + ": microseconds of processor time, mean and median")
     print(f"{'category':26}{'n':>5}{'quorvin-calcul':>20}{'SymPy':>20}{'ratio':>14}{'failures':>10}")
-    toutes, expressions = [], []
+    toutes, textes = [], []
     for categorie, lignes in categories.items():
-        durees = sympy([f for _, f in lignes], categorie)
-        imprimer(categorie, [s for s, _ in lignes], calcul, durees)
+        durees = mesurer_sympy([f for _, f in lignes], categorie)
+        imprimer(categorie, [s for s, _ in lignes], durees)
         toutes += durees
-        expressions += [s for s, _ in lignes]
-    imprimer("all", expressions, calcul, toutes)
+        textes += [s for s, _ in lignes]
+    imprimer("all", textes, toutes)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    comparer(sys.argv[1], sys.argv[2], "Normal form per expression, reading included", sympy)
 
 
 if __name__ == "__main__":

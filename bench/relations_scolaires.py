@@ -9,8 +9,6 @@ degree 1 to 4 (expanded or factored), linear inequations, polynomial
 inequations, and rational equations and inequations. The sides come from the generators
 of the school expressions (expressions_scolaires.py)."""
 
-import os
-
 import expressions_scolaires as ecole
 
 hasard = ecole.hasard
@@ -49,21 +47,5 @@ CATEGORIES = [
 ]
 
 
-def main():
-    lignes, vues = [], set()
-    for nom, generer in CATEGORIES:
-        compte = 0
-        while compte < 200:
-            saisie, sympy = generer()
-            if saisie in vues:
-                continue
-            vues.add(saisie)
-            lignes.append(f"{nom}\t{saisie}\t{sympy}")
-            compte += 1
-    chemin = os.path.join(os.path.dirname(os.path.abspath(__file__)), "donnees", "relations_scolaires.txt")
-    with open(chemin, "w", encoding="ascii", newline="\n") as fichier:
-        fichier.write("\n".join(lignes) + "\n")
-
-
 if __name__ == "__main__":
-    main()
+    ecole.ecrire_corpus(CATEGORIES, "relations_scolaires.txt")
