@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "bench/MoteurBench.h"
 #include "core/Alos.h"
 #include "core/Memoire.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/LecteurExp.h"
+#include "expressions/ServicesAlgebre.h"
 
 namespace quorvin {
 namespace {
@@ -49,8 +52,20 @@ int64_t Noeuds() {
            NombreNoeuds(ClasseExp::naire);
 }
 
-// Reading with the status of every new node: the time per new node.
-void CreationAvecStatut(benchmark::State& etat, const std::string& categorie) {
+// Reading with the status of every new node: the time per new node. With
+// `sansAlgebre`, the algebra's checks are left out, to tell their share.
+struct SansVerificationsAlgebre {
+    Temporaire<decltype(servicesAlgebre.verifierArguments)> arguments{servicesAlgebre.verifierArguments,
+                                                                      +[](ExpNonEnt*, VerdictNoeud&) {}};
+    Temporaire<decltype(servicesAlgebre.valeurEtExposants)> valeurs{
+        servicesAlgebre.valeurEtExposants, +[](ExpNonEnt*, VerdictNoeud&, Alo*) { return false; }};
+    Temporaire<decltype(servicesAlgebre.verifierLimites)> limites{servicesAlgebre.verifierLimites,
+                                                                  +[](ExpNonEnt*, VerdictNoeud&) {}};
+};
+
+void Creation(benchmark::State& etat, const std::string& categorie, bool sansAlgebre) {
+    std::optional<SansVerificationsAlgebre> sans;
+    if (sansAlgebre) sans.emplace();
     const std::vector<std::string>& textes = Textes(categorie);
     int64_t noeuds = 0;
     for (auto _ : etat) {
@@ -82,9 +97,11 @@ void Resolution(benchmark::State& etat, const std::string& categorie) {
     etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(textes.size()));
 }
 
-#define QV_CREATION(nom) BENCHMARK_CAPTURE(CreationAvecStatut, nom, #nom)->Unit(benchmark::kMicrosecond);
-#define QV_RESOLUTION(nom)                                                               \
-    BENCHMARK_CAPTURE(CreationAvecStatut, nom, #nom)->Unit(benchmark::kMicrosecond);     \
+#define QV_CREATION(nom)                                                                   \
+    BENCHMARK_CAPTURE(Creation, nom, #nom, false)->Unit(benchmark::kMicrosecond);          \
+    BENCHMARK_CAPTURE(Creation, nom##_sans_algebre, #nom, true)->Unit(benchmark::kMicrosecond);
+#define QV_RESOLUTION(nom) \
+    QV_CREATION(nom)       \
     BENCHMARK_CAPTURE(Resolution, nom, #nom)->Unit(benchmark::kMicrosecond);
 
 QV_CREATION(developpe)
