@@ -125,8 +125,9 @@ void VerifierArguments(ExpNonEnt* n, VerdictNoeud& verdict) {
     Contraintes(n, verdict);
 }
 
-bool ValeurEtExposants(ExpNonEnt* n, VerdictNoeud& verdict, Alo* statutArguments) {
-    if (verdict.statut != sym::BienForme || statutArguments != sym::BienForme) return false;
+namespace {
+
+bool FixerValeurEtExposants(ExpNonEnt* n, VerdictNoeud& verdict) {
     const int32_t entier = AUneVariable(n) ? kEntierIndefini : EvNumInteger(n);
     if (EstEntierDefini(entier)) {
         FixerExposants(n, ExposantsEntier(entier));
@@ -149,10 +150,29 @@ bool ValeurEtExposants(ExpNonEnt* n, VerdictNoeud& verdict, Alo* statutArguments
     return true;
 }
 
+}  // namespace
+
+// A computation that raises (a method of the knowledge base asking for the
+// node being created, for instance) leaves the node out of domain.
+bool ValeurEtExposants(ExpNonEnt* n, VerdictNoeud& verdict, Alo* statutArguments) {
+    if (verdict.statut != sym::BienForme || statutArguments != sym::BienForme) return false;
+    try {
+        return FixerValeurEtExposants(n, verdict);
+    } catch (const erreur_gene&) {
+        verdict.fauteSoi = sym::hors_domaine;
+        return false;
+    }
+}
+
 void VerifierLimites(ExpNonEnt* n, VerdictNoeud& verdict) {
     if (n->FOperateur == op::Dec && !DecompQ(n).tient) verdict.fauteSoi = PireStatut(verdict.fauteSoi, sym::hors_domaine);
     if (verdict.statut != sym::BienForme) return;
-    if (!DansLesLimites(n)) verdict.fauteSoi = PireStatut(verdict.fauteSoi, sym::hors_domaine);
+    bool dedans = false;
+    try {
+        dedans = DansLesLimites(n);
+    } catch (const erreur_gene&) {
+    }
+    if (!dedans) verdict.fauteSoi = PireStatut(verdict.fauteSoi, sym::hors_domaine);
 }
 
 }  // namespace quorvin
