@@ -91,7 +91,7 @@ TEST_F(StatutCreationLimites, LeDomaineDesExposantsVientDeLaValeurExacte) {
     EXPECT_EQ(ExposantsDe(Formule("x^10")).max, 0);
     const Exposants milliers = ExposantsDe(Formule("3000/7"));
     EXPECT_EQ(milliers.min, 0);
-    EXPECT_EQ(milliers.max, 3);
+    EXPECT_EQ(milliers.max, 4);  // four digits, 3000 being no power of ten
 }
 
 TEST_F(StatutCreationLimites, UnArbreTresProfondFinitEnStatut) {
