@@ -95,11 +95,14 @@ TEST_F(StatutCreationLimites, LeDomaineDesExposantsVientDeLaValeurExacte) {
 }
 
 TEST_F(StatutCreationLimites, UnArbreTresProfondFinitEnStatut) {
+    // ((x+1)·2+1)·2 … 4000 levels, beyond the algebra's depth guard; the
+    // coefficients soon leave the nine digits.
     Alo* e = Formule("x");
-    for (int i = 0; i < 5000; ++i) e = CreerExp(op::plus, nullptr, Liste2(e, Entier(1)));
-    EXPECT_EQ(Texte(StatutDe(e)), "BienForme");
+    for (int i = 0; i < 2000; ++i)
+        e = CreerExp(op::multiplier, nullptr, Liste2(CreerExp(op::plus, nullptr, Liste2(e, Entier(1))), Entier(2)));
+    EXPECT_EQ(Texte(StatutDe(e)), "hors_domaine");
     Alo* r = CreerExp(op::egal, nullptr, Liste2(e, Entier(0)));
-    EXPECT_NE(StatutDe(r), nullptr);
+    EXPECT_EQ(Texte(StatutDe(r)), "hors_domaine");
 }
 
 // The exact normal fraction of 1/(x+(rac5+rac7)) asks the knowledge base's
