@@ -66,12 +66,6 @@ void InitialiserAtome(ExpNonEnt* n) {
     n->SetStatut(faute);
 }
 
-Alo* StatutDe(Alo* x) {
-    if (!EstExpression(x)) return sym::BienForme;
-    Alo* s = x->Statut();
-    return s != nullptr ? s : sym::BienForme;
-}
-
 // Variable and Variables from the arguments.
 // When the arguments bring no variable beyond those of the first one that has
 // some, the node shares that argument's list.
@@ -198,6 +192,25 @@ void InitialiserComposite(ExpNonEnt* n) {
 }  // namespace
 
 Alo* PireStatut(Alo* a, Alo* b) { return RangStatut(a) >= RangStatut(b) ? a : b; }
+
+Alo* StatutDe(Alo* x) {
+    if (!EstExpression(x)) return sym::BienForme;
+    Alo* s = x->Statut();
+    return s != nullptr ? s : sym::BienForme;
+}
+
+Alo* FauteEnSoiDe(Alo* x) {
+    Alo* f = EstExpression(x) ? get_prop(x, sym::ExpErrEnSoi) : nullptr;
+    return f != nullptr ? f : sym::BienForme;
+}
+
+liste* ArgumentsEnErreurDe(Alo* x) {
+    return EstExpression(x) ? static_cast<liste*>(get_prop(x, sym::ListeNumArgErr)) : nullptr;
+}
+
+liste* ArgumentsIndefinisDe(Alo* x) {
+    return EstExpression(x) ? static_cast<liste*>(get_prop(x, sym::ListeNumArgIndef)) : nullptr;
+}
 
 void InitialiserNoeud(ExpNonEnt* n) {
     if (n->Classe() == ClasseExp::zeroaire) InitialiserAtome(n);

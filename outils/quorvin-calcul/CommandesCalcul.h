@@ -55,5 +55,9 @@ std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
 ResultatCommande CommandeValeur(const ContexteCommande& contexte, std::span<const std::string> arguments);
 // Polynomials and normal forms (CommandesFormesNormales.cpp).
 ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// The status of a new node (CommandesStatut.cpp).
+ResultatCommande CommandeStatut(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Solving (CommandesResolution.cpp).
+ResultatCommande CommandeResoudre(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin
