@@ -200,16 +200,19 @@ Alo* StatutDe(Alo* x) {
 }
 
 Alo* FauteEnSoiDe(Alo* x) {
-    Alo* f = EstExpression(x) ? get_prop(x, sym::ExpErrEnSoi) : nullptr;
+    ExpNonEnt* n = CommeExp(x);
+    Alo* f = n != nullptr ? n->ErrEnSoi() : nullptr;
     return f != nullptr ? f : sym::BienForme;
 }
 
 liste* ArgumentsEnErreurDe(Alo* x) {
-    return EstExpression(x) ? static_cast<liste*>(get_prop(x, sym::ListeNumArgErr)) : nullptr;
+    ExpNonEnt* n = CommeExp(x);
+    return n != nullptr ? n->NumArgErr() : nullptr;
 }
 
 liste* ArgumentsIndefinisDe(Alo* x) {
-    return EstExpression(x) ? static_cast<liste*>(get_prop(x, sym::ListeNumArgIndef)) : nullptr;
+    ExpNonEnt* n = CommeExp(x);
+    return n != nullptr ? n->NumArgIndef() : nullptr;
 }
 
 void InitialiserNoeud(ExpNonEnt* n) {
