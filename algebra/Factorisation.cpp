@@ -1,5 +1,6 @@
 #include "algebra/Factorisation.h"
 
+#include "algebra/LectureNoeuds.h"
 #include "core/Base.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
@@ -40,6 +41,12 @@ Alo* CalculFacteurs(Alo* e) {
 Alo* CalculCoFacteur(Alo* e, Alo* facteur) {
     ExpNonEnt* n = Atome(e, "CalculCoFacteur");
     return EstAtomeVariable(n) && facteur == n ? Entier(1) : Echec();
+}
+
+Alo* ZerosExacts(Alo* e) {
+    if (!AUneVariable(e)) return nullptr;
+    if (EstAtomeVariable(e)) return Liste1(Entier(0));
+    return Echec();
 }
 
 }  // namespace quorvin

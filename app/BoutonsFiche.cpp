@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/Codec.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 

@@ -6,10 +6,10 @@
 
 #include "app/Codec.h"
 #include "app/Dialogues.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/Fichiers.h"
-#include "app/FichiersDisque.h"
-#include "app/Textes.h"
+#include "reglages/FichiersDisque.h"
+#include "reglages/Textes.h"
 #include "core/Cp1252.h"
 #include "core/FichiersOctets.h"
 #include "core/Objets.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr std::size_t kLongueurNomFichier = 13;  // "textes-xx.txt"
 constexpr std::size_t kLanguesMax = 99;
 constexpr std::size_t kLongueurNomLangue = 255;
-constexpr std::string_view kTextesActifs = "Textes.txt";
 
 enum class Sorte { utilisateur, defaut, demarrage };
 
@@ -79,14 +78,6 @@ std::string FichierDeLangue(std::string_view code) {
     for (const std::string& nom : FichiersDeLangue(RepRessources))
         if (EnMinuscules(nom) == recherche) return Chemin(RepRessources, nom);
     return {};
-}
-
-std::string CheminTextesActifs() {
-    if (!RepUtilisateur.empty()) {
-        std::string copie = Chemin(RepUtilisateur, kTextesActifs);
-        if (FichierExiste(copie)) return copie;
-    }
-    return Chemin(RepRessources, kTextesActifs);
 }
 
 bool RendreDefautPermanent() {

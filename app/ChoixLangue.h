@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Repondeur.h"
+#include "reglages/Emplacements.h"
 
 namespace quorvin {
 
@@ -31,10 +32,6 @@ std::vector<LangueProposee> LanguesDisponibles(std::string_view repertoire);
 // The "Textes-xx.txt" of a language in the resource directory, whatever the
 // case of its name; empty when there is none.
 std::string FichierDeLangue(std::string_view code);
-
-// The "Textes.txt" to read: the user's copy when there is one, else the
-// installation's.
-std::string CheminTextesActifs();
 
 // Copies the default language's file over "Textes.txt" (nothing when it has
 // none). False, with a warning, when neither the installation's nor the

@@ -1,7 +1,7 @@
 #include "app/Dialogues.h"
 
 #include "app/RepondeurFenetres.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/ServicesProgramme.h"

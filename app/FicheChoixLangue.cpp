@@ -1,5 +1,6 @@
 #include "app/FicheChoixLangue.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int kMarge = 10;
 constexpr int kPas = 20;
-constexpr int kLargeur = 280;
+constexpr int kLargeurMin = 280;
+// Room the window frame takes beside its caption (icon and buttons of the title bar).
+constexpr int kCadreTitre = 120;
 constexpr int kHauteurListeMax = 400;
 
 }  // namespace
@@ -23,6 +26,8 @@ constexpr int kHauteurListeMax = 400;
 FicheChoixLangue::FicheChoixLangue(const DemandeLangue& demande, QWidget* parent) : QDialog(parent) {
     setWindowTitle(VersQString(demande.titre));
     AppliquerPoliceInterface(this);
+    // The caption is drawn by the window frame: the window is made wide enough for it to show whole.
+    const int largeur = std::max(kLargeurMin, QFontMetrics(font()).horizontalAdvance(windowTitle()) + kCadreTitre);
     auto* defilement = new QScrollArea(this);
     defilement->setObjectName(QStringLiteral("Langues"));
     defilement->setFrameShape(QFrame::NoFrame);
@@ -41,13 +46,13 @@ FicheChoixLangue::FicheChoixLangue(const DemandeLangue& demande, QWidget* parent
         });
         y += kPas;
     }
-    langues->resize(kLargeur - 2 * kMarge, y);
+    langues->resize(largeur - 2 * kMarge, y);
     defilement->setWidget(langues);
     const int hauteurListe = std::min(y, kHauteurListeMax);
-    defilement->setGeometry(kMarge, kMarge, kLargeur - kMarge, hauteurListe);
+    defilement->setGeometry(kMarge, kMarge, largeur - kMarge, hauteurListe);
 
     const int yBoutons = kMarge + hauteurListe + kMarge;
-    setFixedSize(kLargeur, yBoutons + AjouterBoutonsValiderAnnuler(this, "BtnAppliquer", kLargeur, yBoutons));
+    setFixedSize(largeur, yBoutons + AjouterBoutonsValiderAnnuler(this, "BtnAppliquer", largeur, yBoutons));
     // Nothing to apply until a language is checked.
     const bool cochee = std::any_of(demande.langues.begin(), demande.langues.end(),
                                     [&demande](const LangueProposee& l) { return l.code == demande.cochee; });

@@ -10,7 +10,7 @@
 
 #include "app/Codec.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 
@@ -79,7 +79,8 @@ QSize FicheDialogues::SurfaceEcran() {
 }
 
 FicheDialogues::FicheDialogues(const Message& message, QSize surface, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(VersQString(message.titre));
+    // The title is drawn in the window; its caption is the program's name.
+    setWindowTitle(VersQString(TexteDeCle("NomProgramme")));
     QPalette couleurs = palette();
     couleurs.setColor(QPalette::Window, message.couleur ? Couleur(*message.couleur) : couleurs.color(QPalette::Button));
     setPalette(couleurs);

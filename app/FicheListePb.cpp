@@ -11,30 +11,24 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/CellulesListePb.h"
 #include "app/ChoixLangue.h"
 #include "app/Codec.h"
 #include "app/Dialogues.h"
 #include "app/Fichiers.h"
-#include "app/FichiersDisque.h"
 #include "app/GrilleListePb.h"
-#include "app/ListeExercices.h"
 #include "app/MenusListePb.h"
-#include "app/OuvertureListe.h"
+#include "app/ModeleListePb.h"
 #include "app/PanneauAuteur.h"
 #include "app/Police.h"
-#include "app/PressePapiersListePb.h"
-#include "app/Reglages.h"
 #include "app/Repondeur.h"
-#include "app/Textes.h"
 #include "app/TitreSansTitre.h"
 #include "app/TraductionsQt.h"
 #include "core/Cp1252.h"
 #include "core/FichiersOctets.h"
-#include "core/Listes.h"
 #include "core/Memoire.h"
-#include "core/Objets.h"
-#include "core/SymbolesPredefinis.h"
+#include "reglages/FichiersDisque.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 
@@ -57,7 +51,9 @@ QClipboard* PressePapiers() { return QGuiApplication::clipboard(); }
 
 }  // namespace
 
-FicheListePb::FicheListePb() : panneau_(new PanneauAuteur(this)), grille_(new GrilleListePb(this)) {
+FicheListePb::FicheListePb()
+    : modele_(new ModeleListePb(document_, this)), panneau_(new PanneauAuteur(this)), grille_(new GrilleListePb(this)) {
+    grille_->setModel(modele_);
     setObjectName(QStringLiteral("FicheListePb"));
     ConstruireMenusListePb(this);
     auto* centre = new QWidget(this);
@@ -72,7 +68,10 @@ FicheListePb::FicheListePb() : panneau_(new PanneauAuteur(this)), grille_(new Gr
     Connecter();
 }
 
-FicheListePb::~FicheListePb() { LacherListe(); }
+FicheListePb::~FicheListePb() {
+    document_.Observer(nullptr);
+    document_.Lacher();
+}
 
 void FicheListePb::Connecter() {
     const auto relier = [this](std::string_view nom, std::function<void()> commande) {
@@ -97,23 +96,24 @@ void FicheListePb::Connecter() {
 
     auto* memoire = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Y")), this);
     connect(memoire, &QShortcut::activated, this, [this] { MontrerMemoire(); });
-    connect(grille_, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int) { DoubleClic(ligne + 1); });
-    connect(grille_, &QTableWidget::currentCellChanged, this, [this] { MettreAJourCommandes(); });
+    connect(grille_, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { DoubleClic(index.row() + 1); });
+    connect(grille_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { MettreAJourCommandes(); });
     connect(grille_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& point) { PopupListePb(this)->popup(grille_->viewport()->mapToGlobal(point)); });
     connect(PressePapiers(), &QClipboard::dataChanged, this, [this] { MettreAJourCommandes(); });
-    panneau_->modifie = [this] { Modifier(); };
+    panneau_->modifie = [this] { document_.Modifier(); };
 }
 
 void FicheListePb::Commencer() {
     ChargerTraductionsQt();
+    AppliquerPoliceInterfacePartout();
     AppliquerPoliceInterface(this);
     Legender();
     RepPreferences = RepAlgebre;
-    Affecter(liste_, NouvelleListe());
-    Afficher();
-    titre_ = TitreSansTitre();
-    setWindowTitle(VersQString(titre_));
+    document_.Commencer(TitreSansTitre());
+    MontrerTitre();
+    MettreAJourCommandes();
     resize(kTailleInitiale);
     move(screen()->availableGeometry().topLeft());
     show();
@@ -122,53 +122,41 @@ void FicheListePb::Commencer() {
 void FicheListePb::Legender() {
     LegenderMenusListePb(this);
     panneau_->Legender();
+    modele_->Legender();
     grille_->Legender();
     setMinimumSize(panneau_->minimumSizeHint().width() + kMargeDroite,
                    panneau_->sizeHint().height() + kHauteurGrilleMinimale);
 }
 
-void FicheListePb::Afficher() {
-    grille_->Afficher(lignes_);
-    MettreAJourCommandes();
-}
+void FicheListePb::MontrerTitre() { setWindowTitle(VersQString(document_.Titre())); }
 
 void FicheListePb::MettreAJourCommandes() {
-    const bool enregistrement = lignes_.Enregistrement(grille_->LigneCourante()) != nullptr;
+    const bool enregistrement = document_.Lignes().Enregistrement(grille_->LigneCourante()) != nullptr;
     for (std::string_view nom : {"MenuSupprimer", "MenuCouper", "MenuCopier"})
         CommandeListePb(this, nom)->setEnabled(enregistrement);
     CommandeListePb(this, "MenuColler")->setEnabled(PressePapiers() != nullptr);
 }
 
-void FicheListePb::Modifier() { modifiee_ = true; }
-
 bool FicheListePb::GrilleActive() const { return focusWidget() == grille_; }
 
-void FicheListePb::RafraichirLigne(Alo* enregistrement, int r) {
-    lignes_.Remplacer(r, enregistrement);
-    Afficher();
-    Modifier();
-}
+void FicheListePb::RafraichirLigne(Alo* enregistrement, int r) { document_.RafraichirLigne(enregistrement, r); }
 
 void FicheListePb::RafraichirProbleme(Alo* probleme, int r, int section) {
-    lignes_.Remplacer(r, probleme);
-    lignes_.Remplacer(r + section, Nieme(static_cast<liste*>(get_prop(probleme, sym::Sections)), section - 1));
-    Afficher();
-    Modifier();
+    document_.RafraichirProbleme(probleme, r, section);
 }
 
 void FicheListePb::InsererLigne(Alo* enregistrement, int r) {
-    lignes_.Inserer(enregistrement, r);
-    Afficher();
-    Modifier();
+    document_.InsererLigne(enregistrement, r);
+    MettreAJourCommandes();
 }
 
 // Saving.
 
 FicheListePb::Reponse FicheListePb::DemanderEnregistrement() {
-    if (fichier_.empty() && lignes_.Enregistrement(1) == nullptr) return Reponse::non;
+    if (document_.VideSansFichier()) return Reponse::non;
     raise();
     activateWindow();
-    if (!modifiee_) return Reponse::non;
+    if (!document_.Modifiee()) return Reponse::non;
     const int reponse = QuestionOuiNonAnnuler(TexteDeCle("K_EngListeEnCours"), "esc");
     if (reponse == kResultatNon) return Reponse::non;
     if (reponse != kResultatOui) return Reponse::annuler;
@@ -176,17 +164,18 @@ FicheListePb::Reponse FicheListePb::DemanderEnregistrement() {
 }
 
 std::string FicheListePb::NomDeFichierListe() const {
-    return fichier_.empty() ? CheminDeTexte(titre_) : SansRepertoires(fichier_);
+    return document_.Fichier().empty() ? CheminDeTexte(document_.Titre()) : SansRepertoires(document_.Fichier());
 }
 
-bool FicheListePb::Enregistrer() { return fichier_.empty() ? EnregistrerSous() : EnregistrerVers(fichier_); }
+bool FicheListePb::Enregistrer() {
+    return document_.Fichier().empty() ? EnregistrerSous() : EnregistrerVers(document_.Fichier());
+}
 
 bool FicheListePb::EnregistrerVers(const std::string& fichier) {
-    const ListeEnregistree r =
-        EnregistrerListe(liste_, lignes_.Exercices(), panneau_->Champs(), preferences_, fichier);
+    const ListeEnregistree r = document_.Enregistrer(fichier, panneau_->Champs());
     switch (r.issue) {
     case IssueEnregistrement::enregistree:
-        modifiee_ = false;
+        MontrerTitre();
         return true;
     case IssueEnregistrement::dureeTropCourte:
         Information(r.message);
@@ -212,9 +201,6 @@ bool FicheListePb::EnregistrerSous() {
         return false;
     if (!EnregistrerVers(*choisi)) return false;
     RepExercices = RepertoireDe(*choisi);
-    fichier_ = *choisi;
-    titre_ = titre;
-    setWindowTitle(VersQString(titre_));
     return true;
 }
 
@@ -227,68 +213,36 @@ void FicheListePb::ExporterCSV() {
                                         .extension = "csv"});
     if (!choisi) return;
     const std::string nom = TexteDeChemin(SansRepertoires(*choisi));
-    if (!fichier_.empty() && MemeFichier(*choisi, fichier_)) {
+    if (document_.EstSonFichier(*choisi)) {
         Attention(TexteParametre("K_ExportSurLaListe", nom));
         return;
     }
     if (FichierExiste(*choisi) && !QuestionOuiNon(TexteParametre("QuestionEcraserFichierDeja", nom), "non")) return;
-    std::string raison;
-    if (!RemplacerFichier(*choisi, TexteCSV(lignes_), &raison))
-        Attention(MessageEnregistrementImpossible(*choisi, raison));
+    const std::string echec = document_.ExporterCSV(*choisi);
+    if (!echec.empty()) Attention(echec);
 }
 
 // Opening.
 
-void FicheListePb::LacherListe() {
-    lignes_.Vider();
-    Liberer(preferences_);
-    Liberer(liste_);
-    preferences_ = nullptr;
-    liste_ = nullptr;
-}
-
-void FicheListePb::Oublier() {
-    LacherListe();
-    LibererTout(kZrefDurable);
-}
-
 bool FicheListePb::Ouvrir(std::string_view fichier) {
     RepExercices = RepertoireDe(fichier);
-    // A first reading checks the file and shows its messages; the list open
-    // stays until it succeeds.
-    ListeOuverte essai = OuvrirListe(fichier);
-    if (essai.issue == IssueOuverture::autreSorte) {
-        Information(essai.message);
-        return false;
-    }
-    if (essai.issue != IssueOuverture::ouverte) {
-        Attention(essai.message);
-        return false;
-    }
     const int courante = grille_->LigneCourante();
-    Oublier();
-    // The purge took the first reading too: the file is read again.
-    const ListeOuverte lue = OuvrirListe(fichier);
+    const ListeOuverte lue = document_.Ouvrir(fichier, TitreSansTitre());
+    MontrerTitre();
+    MettreAJourCommandes();
+    if (lue.issue == IssueOuverture::autreSorte) {
+        Information(lue.message);
+        return false;
+    }
     if (lue.issue != IssueOuverture::ouverte) {
         Attention(lue.message);
-        Affecter(liste_, NouvelleListe());
-        fichier_.clear();
-        titre_ = TitreSansTitre();
-    } else {
-        Affecter(liste_, lue.liste);
-        Affecter(preferences_, lue.preferences);
-        lignes_.Remplir(static_cast<liste*>(get_prop(liste_, sym::Exercices)));
-        panneau_->Afficher(ChampsDe(liste_));
-        fichier_ = std::string(fichier);
-        titre_ = TexteDeChemin(SansRepertoires(fichier));
+        return false;
     }
-    modifiee_ = lue.convertie;
-    setWindowTitle(VersQString(titre_));
-    Afficher();
-    grille_->ChoisirLigne(courante <= lignes_.Nombre() ? courante : 1);
+    panneau_->Afficher(document_.Champs());
+    grille_->ChoisirLigne(courante <= document_.Lignes().Nombre() ? courante : 1);
     grille_->setFocus();
     if (lue.convertie) Information(TexteDeCle("ConversionProbleme"));
-    return lue.issue == IssueOuverture::ouverte;
+    return true;
 }
 
 void FicheListePb::ChoisirEtOuvrir() {
@@ -301,23 +255,22 @@ void FicheListePb::ChoisirEtOuvrir() {
 
 void FicheListePb::RecommencerListe() {
     if (DemanderEnregistrement() == Reponse::annuler) return;
-    put_prop(liste_, nullptr, sym::Exercices);
-    lignes_.Vider();
-    fichier_.clear();
-    titre_ = TitreSansTitre();
-    setWindowTitle(VersQString(titre_));
-    modifiee_ = false;
-    Afficher();
+    document_.Recommencer(TitreSansTitre());
+    MontrerTitre();
+    MettreAJourCommandes();
 }
 
 void FicheListePb::OuvrirRepExo() { RepondeurCourant().MontrerDossier(CheminAbsolu(RepExercices)); }
 
 void FicheListePb::ChoisirLangueUtilisateur() {
     // The names of files follow the language too: the filters of the
-    // dialogs and the names of new lists.
+    // dialogs and the names of new lists; so does the interface font, which
+    // the texts name.
     const auto retraduire = [this] {
         LireNomsDeFichiers();
         ChargerTraductionsQt();
+        ReprendrePoliceInterface();
+        AppliquerPoliceInterface(this);
         Legender();
     };
     ChoisirLangue("MenuLangueUtilisateur", {.reglages = nullptr, .retraduire = retraduire});
@@ -325,68 +278,56 @@ void FicheListePb::ChoisirLangueUtilisateur() {
 
 // Editing.
 
-void FicheListePb::MettreDansLePressePapiers(const liste* enregistrements, bool coupe) {
-    PressePapiers()->setText(enregistrements == nullptr ? QString()
-                                                        : VersQString(TexteEnregistrements(enregistrements)));
-    coupe_ = coupe;
-}
-
-liste* FicheListePb::RetirerSelection() {
-    const std::vector<int> choisies = grille_->Selection();
-    liste* retires = lignes_.Retirer(choisies);
-    Modifier();
-    Afficher();
+void FicheListePb::ApresRetrait(const std::vector<int>& choisies) {
+    MettreAJourCommandes();
     grille_->ChoisirLigne(choisies.front());
-    return retires;
 }
 
 void FicheListePb::Copier() {
-    if (GrilleActive()) MettreDansLePressePapiers(lignes_.Copier(grille_->Selection()), false);
+    if (GrilleActive()) PressePapiers()->setText(VersQString(document_.Copier(grille_->Selection())));
 }
 
 void FicheListePb::Couper() {
-    if (GrilleActive()) MettreDansLePressePapiers(RetirerSelection(), true);
+    if (!GrilleActive()) return;
+    const std::vector<int> choisies = grille_->Selection();
+    PressePapiers()->setText(VersQString(document_.Couper(choisies)));
+    ApresRetrait(choisies);
 }
 
 void FicheListePb::Supprimer() {
     if (!GrilleActive()) return;
-    if (QuestionOuiNonAnnuler(TexteDeCle("K_SupprPb"), "esc") == kResultatOui) RetirerSelection();
+    if (QuestionOuiNonAnnuler(TexteDeCle("K_SupprPb"), "esc") != kResultatOui) return;
+    const std::vector<int> choisies = grille_->Selection();
+    document_.Supprimer(choisies);
+    ApresRetrait(choisies);
 }
 
 void FicheListePb::Coller() {
     const QString texte = PressePapiers()->text();
     if (!GrilleActive() || texte.isEmpty()) return;
-    const LignesListePb::Collage collage =
-        lignes_.Coller(EnregistrementsDuTexte(DepuisQString(texte)), grille_->LigneCourante());
-    if (coupe_) {
-        PressePapiers()->clear();
-        coupe_ = false;
-    }
-    Modifier();
-    Afficher();
+    const ListeCollee collee = document_.Coller(DepuisQString(texte), grille_->LigneCourante());
+    if (collee.viderPressePapiers) PressePapiers()->clear();
+    MettreAJourCommandes();
     // The rows pasted are the selection, and only they.
+    const LignesListePb::Collage& collage = collee.collage;
     if (collage.derniere < collage.premiere) grille_->ChoisirLigne(collage.courante);
     else grille_->ChoisirLignes(collage.premiere, collage.derniere, collage.courante);
 }
 
 void FicheListePb::AjouterExercice() {
-    const int r = lignes_.PointInsertion(grille_->LigneCourante());
-    InsererLigne(NouvelExercice(), r);
+    const int r = document_.AjouterExercice(grille_->LigneCourante());
+    MettreAJourCommandes();
     grille_->ChoisirLigne(r);
 }
 
 void FicheListePb::AjouterProbleme() {
-    const int r = lignes_.PointInsertion(grille_->LigneCourante());
-    Alo* probleme = NouveauProbleme();
-    lignes_.Inserer(probleme, r);
-    lignes_.Inserer(Premier(get_prop(probleme, sym::Sections)), r + 1);
-    Afficher();
-    Modifier();
+    const int r = document_.AjouterProbleme(grille_->LigneCourante());
+    MettreAJourCommandes();
     grille_->ChoisirLigne(r);
 }
 
 void FicheListePb::DoubleClic(int ligne) {
-    if (lignes_.Enregistrement(ligne) == nullptr) AjouterExercice();
+    if (document_.Lignes().Enregistrement(ligne) == nullptr) AjouterExercice();
 }
 
 void FicheListePb::MontrerMemoire() {
@@ -406,7 +347,7 @@ void FicheListePb::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    LacherListe();
+    document_.Lacher();
     event->accept();
     QCoreApplication::quit();
 }

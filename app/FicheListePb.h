@@ -3,16 +3,18 @@
 // one row per item and section, the menus and the popup menu. Closing it
 // ends the program.
 //
-// The rows' rules live in LignesListePb, the file's in OuvertureListe; this
-// window carries out the commands and keeps the list's state: its file, the
-// modified flag, the preferences it carries, the internal clipboard.
+// The window is a view over the list document (document/DocumentListe.h),
+// which keeps the list, its rows, its file and its flags and carries out
+// the commands; the window asks the user, shows the document's messages and
+// shows its rows through a table model (ModeleListePb.h).
 #pragma once
 
 #include <QMainWindow>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/LignesListePb.h"
+#include "document/DocumentListe.h"
 
 class QCloseEvent;
 class QMenu;
@@ -20,6 +22,7 @@ class QMenu;
 namespace quorvin {
 
 class GrilleListePb;
+class ModeleListePb;
 class PanneauAuteur;
 class liste;
 class objet;
@@ -52,12 +55,13 @@ public:
     void RafraichirProbleme(Alo* probleme, int r, int section);
     // Puts a record at row r, the rows below moving down.
     void InsererLigne(Alo* enregistrement, int r);
-    int LigneDuProbleme(int r) const { return lignes_.LigneDuProbleme(r); }
+    int LigneDuProbleme(int r) const { return document_.Lignes().LigneDuProbleme(r); }
 
     // The current list; null once the window has closed.
-    objet* Liste() const { return liste_; }
-    const LignesListePb& Lignes() const { return lignes_; }
-    bool Modifiee() const { return modifiee_; }
+    objet* Liste() const { return document_.Liste(); }
+    const LignesListePb& Lignes() const { return document_.Lignes(); }
+    bool Modifiee() const { return document_.Modifiee(); }
+    const DocumentListe& Document() const { return document_; }
 
 protected:
     // Closing asks to save a modified list; Annuler keeps the window open.
@@ -71,9 +75,8 @@ private:
 
     void Legender();
     void Connecter();
-    void Afficher();
+    void MontrerTitre();
     void MettreAJourCommandes();
-    void Modifier();
     // The edit commands act only while the grid has the focus.
     bool GrilleActive() const;
     // Before new, open and quit: answers annuler also when the list was to
@@ -84,14 +87,9 @@ private:
     // untitled list.
     std::string NomDeFichierListe() const;
     bool EnregistrerSous();
-    // Lets go of the list and of every record the rows hold.
-    void LacherListe();
-    // LacherListe, then the purge of everything made since start-up.
-    void Oublier();
-    // The records on the system clipboard as text; `coupe`: they were cut.
-    void MettreDansLePressePapiers(const liste* enregistrements, bool coupe);
-    // Removes the selected rows as cut and delete do; answers what they held.
-    liste* RetirerSelection();
+    // After the selected rows were cut or deleted: the row of the first one
+    // becomes current.
+    void ApresRetrait(const std::vector<int>& choisies);
 
     void RecommencerListe();
     void ChoisirEtOuvrir();
@@ -107,19 +105,10 @@ private:
     void MontrerMemoire();
     void DoubleClic(int ligne);
 
+    DocumentListe document_;
+    ModeleListePb* modele_;
     PanneauAuteur* panneau_;
     GrilleListePb* grille_;
-    LignesListePb lignes_;
-    objet* liste_ = nullptr;
-    // The values that followed the list in its file (preference copies),
-    // written again when it is saved.
-    liste* preferences_ = nullptr;
-    // The list's file (empty for an untitled list), and its name as shown.
-    std::string fichier_;
-    std::string titre_;
-    bool modifiee_ = false;
-    // The last of cut and copy was a cut: its text is pasted once.
-    bool coupe_ = false;
     // The allocated memory last shown by the memory window.
     int64_t memoireMontree_ = 0;
 };

@@ -11,7 +11,7 @@
 
 #include "app/Codec.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "app/Traduction.h"
 
 namespace quorvin {

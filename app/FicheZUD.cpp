@@ -13,7 +13,7 @@
 
 #include "app/Codec.h"
 #include "app/Dialogues.h"
-#include "app/Reglages.h"
+#include "reglages/Reglages.h"
 #include "app/Repondeur.h"
 #include "core/Alos.h"
 #include "core/Cp1252.h"

@@ -5,23 +5,21 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "app/CellulesListePb.h"
-#include "app/Codec.h"
-#include "app/LignesListePb.h"
-#include "app/Textes.h"
+#include "app/ModeleListePb.h"
+#include "document/LignesListePb.h"
 
 namespace quorvin {
 
 namespace {
 
-constexpr int kColonnes = 3;
+constexpr int kColonnes = ModeleListePb::kColonnes;
 constexpr double kLargeursColonnes[kColonnes] = {0.05, 0.64, 0.308};
 constexpr int kHauteurEntete = 20;
 constexpr int kHauteurLigne = 17;
 constexpr int kRetrait = 2;
 constexpr int kRetraitSection = 20;
 constexpr int kEpaisseurTrait = 2;
-constexpr int kRoleSorte = Qt::UserRole;
+constexpr int kRoleSorte = ModeleListePb::kRoleSorte;
 
 SorteLigne SorteDeLaLigne(const QModelIndex& index, int ligne) {
     const QModelIndex cellule = index.sibling(ligne, 0);
@@ -67,7 +65,7 @@ public:
 
 }  // namespace
 
-GrilleListePb::GrilleListePb(QWidget* parent) : QTableWidget(1, kColonnes, parent) {
+GrilleListePb::GrilleListePb(QWidget* parent) : QTableView(parent) {
     setObjectName(QStringLiteral("sgListePb"));
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -81,37 +79,17 @@ GrilleListePb::GrilleListePb(QWidget* parent) : QTableWidget(1, kColonnes, paren
 }
 
 void GrilleListePb::Legender() {
-    setHorizontalHeaderLabels(
-        {QString(), VersQString(TexteDeCle("K_TitreExercice")), VersQString(TexteDeCle("Expression"))});
     // The fixed heights, unless the interface font needs more.
     horizontalHeader()->setFixedHeight(std::max(kHauteurEntete, fontMetrics().height() + 2 * kRetrait));
     verticalHeader()->setDefaultSectionSize(std::max(kHauteurLigne, fontMetrics().height() + 2 * kRetrait));
 }
 
-void GrilleListePb::Afficher(const LignesListePb& lignes) {
-    const std::vector<std::string> numeros = lignes.Numeros();
-    setRowCount(lignes.Nombre());
-    for (int r = 1; r <= lignes.Nombre(); ++r) {
-        Alo* enregistrement = lignes.Enregistrement(r);
-        const CellulesLigne cellules = CellulesDe(enregistrement);
-        const QString textes[kColonnes] = {VersQString(numeros[static_cast<std::size_t>(r - 1)]),
-                                           VersQString(TexteVisible(cellules.titre)),
-                                           VersQString(TexteVisible(cellules.expression))};
-        for (int colonne = 0; colonne < kColonnes; ++colonne) {
-            auto* cellule = new QTableWidgetItem(textes[colonne]);
-            if (colonne == 0) cellule->setData(kRoleSorte, static_cast<int>(SorteDe(enregistrement)));
-            setItem(r - 1, colonne, cellule);
-        }
-    }
-    viewport()->update();
-}
-
-int GrilleListePb::LigneCourante() const { return std::max(currentRow(), 0) + 1; }
+int GrilleListePb::LigneCourante() const { return std::max(currentIndex().row(), 0) + 1; }
 
 void GrilleListePb::ChoisirLigne(int r) { ChoisirLignes(r, r, r); }
 
 void GrilleListePb::ChoisirLignes(int premiere, int derniere, int courante) {
-    const auto ligne = [this](int r) { return std::clamp(r, 1, std::max(rowCount(), 1)) - 1; };
+    const auto ligne = [this](int r) { return std::clamp(r, 1, std::max(model()->rowCount(), 1)) - 1; };
     QItemSelectionModel* choix = selectionModel();
     choix->setCurrentIndex(model()->index(ligne(courante), 1), QItemSelectionModel::NoUpdate);
     choix->select(QItemSelection(model()->index(ligne(premiere), 0), model()->index(ligne(derniere), kColonnes - 1)),
@@ -126,8 +104,18 @@ std::vector<int> GrilleListePb::Selection() const {
     return lignes;
 }
 
+void GrilleListePb::setModel(QAbstractItemModel* modele) {
+    QTableView::setModel(modele);
+    connect(modele, &QAbstractItemModel::modelReset, this, &GrilleListePb::AjusterColonnes);
+    AjusterColonnes();
+}
+
 void GrilleListePb::resizeEvent(QResizeEvent* event) {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
+    AjusterColonnes();
+}
+
+void GrilleListePb::AjusterColonnes() {
     const int largeur = viewport()->width();
     for (int colonne = 0; colonne < kColonnes; ++colonne)
         setColumnWidth(colonne, static_cast<int>(kLargeursColonnes[colonne] * largeur));

@@ -1,7 +1,6 @@
 // The grid `sgListePb` of the problem list window: one row per exercise,
 // problem and section, three columns (number, instruction or title,
-// expression) over a header row. It shows LignesListePb; the rows' rules
-// live there.
+// expression) over a header row. It shows the table model ModeleListePb.
 //
 // Columns take 5 %, 64 % and 30.8 % of the client width. Section rows
 // indent their title by 20 pixels; item blocks are outlined by black lines
@@ -9,21 +8,17 @@
 // exercise, above a problem that follows a section, below the last row.
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 #include <vector>
 
 namespace quorvin {
 
-class LignesListePb;
-
-class GrilleListePb final : public QTableWidget {
+class GrilleListePb final : public QTableView {
 public:
     explicit GrilleListePb(QWidget* parent);
 
-    // The header's captions from the texts.
+    // The rows' heights for the interface font.
     void Legender();
-    // Every row again, numbers included.
-    void Afficher(const LignesListePb& lignes);
 
     // The current data row (from 1), 1 when none.
     int LigneCourante() const;
@@ -36,8 +31,14 @@ public:
     // selected.
     std::vector<int> Selection() const;
 
+    // The columns keep their shares of the width through every change.
+    void setModel(QAbstractItemModel* modele) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void AjusterColonnes();
 };
 
 }  // namespace quorvin

@@ -2,29 +2,16 @@
 
 #include "app/ChoixLangue.h"
 #include "app/Dialogues.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/Fichiers.h"
-#include "app/FichiersDisque.h"
+#include "reglages/FichiersDisque.h"
 #include "app/Police.h"
-#include "app/Textes.h"
-#include "core/Cp1252.h"
+#include "reglages/Textes.h"
 #include "core/FichiersOctets.h"
 
 namespace quorvin {
 
 namespace {
-
-std::string MessageAbsent(std::string_view absent, std::string_view missing, std::string_view chemin) {
-    std::string m(absent);
-    m += '\r';
-    m += TexteDeChemin(chemin);
-    m += "\rL'application n'est pas bien installée\r\r"_cp;
-    m += missing;
-    m += '\r';
-    m += TexteDeChemin(chemin);
-    m += "\rThe application is not correctly installed";
-    return m;
-}
 
 // The absolute directory a key of the paths file names; empty when the key
 // has no value.
@@ -53,14 +40,6 @@ bool InstallerRepertoiresDeTravail() {
 
 }  // namespace
 
-std::string MessageRepertoireAbsent(std::string_view repertoire) {
-    return MessageAbsent("Le répertoire n'existe pas :"_cp, "The directory does not exist:", repertoire);
-}
-
-std::string MessageFichierAbsent(std::string_view fichier) {
-    return MessageAbsent("Le fichier n'existe pas :"_cp, "The file does not exist:", fichier);
-}
-
 bool VerifierRepertoire(std::string_view repertoire) {
     if (RepertoireExiste(repertoire)) return true;
     RepondeurCourant().MessageSysteme(MessageRepertoireAbsent(repertoire));
@@ -74,8 +53,7 @@ bool VerifierFichier(std::string_view fichier) {
 }
 
 bool ChargerTextesDemarrage() {
-    const std::string anglais = Chemin(RepRessources, "Textes-en.txt");
-    ChargerTextes(FichierExiste(anglais) ? anglais : Chemin(RepRessources, "Textes-fr.txt"));
+    ChargerTextesDeSecours();
     if (!FichierExiste(CheminTextesActifs())) {
         ChoisirLangue("Quorvin");
         if (!VerifierFichier(CheminTextesActifs())) return false;
@@ -87,9 +65,7 @@ bool ChargerTextesDemarrage() {
 }
 
 bool InitialiserFichiers(std::string_view repApplication, std::string_view repUtilisateur) {
-    RepApplication = AvecSeparateurs(repApplication);
-    RepUtilisateur = AvecSeparateurs(repUtilisateur);
-    RepRessources = Chemin(RepApplication, "Ressources");
+    PoserRepertoires({std::string(repApplication), std::string(repUtilisateur)});
     if (!VerifierRepertoire(RepRessources)) return false;
     InstallerTextesDansLeNoyau();
     if (!ChargerTextesDemarrage()) return false;
@@ -99,7 +75,6 @@ bool InitialiserFichiers(std::string_view repApplication, std::string_view repUt
     if (!VerifierFichier(chemins)) return false;
     ChargerTextes(chemins);
     // Every part of the installation is there before anything is written.
-    RepAlgebre = Chemin(RepApplication, "algebre");
     if (!VerifierRepertoire(RepAlgebre)) return false;
     return InstallerRepertoiresDeTravail();
 }

@@ -11,13 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace quorvin {
+#include "reglages/Emplacements.h"
 
-// "Le répertoire n'existe pas :" … "The application is not correctly
-// installed", around the path.
-std::string MessageRepertoireAbsent(std::string_view repertoire);
-// "Le fichier n'existe pas :" … likewise.
-std::string MessageFichierAbsent(std::string_view fichier);
+namespace quorvin {
 
 // When the directory is missing: its message in the toolkit's message box,
 // and false.

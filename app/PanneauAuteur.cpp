@@ -8,7 +8,7 @@
 #include <QSpinBox>
 
 #include "app/Codec.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/SymbolesPredefinis.h"
 
 namespace quorvin {

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/ListeExercices.h"
+#include "document/ListeExercices.h"
 
 class QComboBox;
 class QLabel;

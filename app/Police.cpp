@@ -1,18 +1,22 @@
 #include "app/Police.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLabel>
 #include <QWidget>
 #include <array>
-#include <charconv>
 
 #include "app/Codec.h"
-#include "app/Langues.h"
 #include "app/Repondeur.h"
-#include "app/Textes.h"
 #include "core/TexteUtil.h"
 #include "display/Affichage.h"
+#include "reglages/Langues.h"
+#include "reglages/PolicesNommees.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 
@@ -38,25 +42,7 @@ constexpr Substitution kSubstitutions[] = {
     {"Symbol", {"DejaVu Serif", "Liberation Serif"}},
 };
 
-constexpr int kTailleInterface = 8;
-constexpr int kTailleTexte = 10;
-constexpr int kTailleMathEtapes = 18;
-constexpr int kTailleMathMessages = 12;
-
-// A positive whole number, or `defaut`.
-int Entier(std::string_view texte, int defaut) {
-    texte = Rogner(texte);
-    int n = 0;
-    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), n);
-    return erreur == std::errc() && fin == texte.data() + texte.size() && n > 0 ? n : defaut;
-}
-
 QFont Police(std::string_view famille, int taille) { return QFont(VersQString(famille), taille); }
-
-std::string FamilleDeCle(std::string_view cle, std::string_view defaut) {
-    const std::string famille(Rogner(TexteRenseigne(cle)));
-    return famille.empty() ? std::string(defaut) : famille;
-}
 
 }  // namespace
 
@@ -73,20 +59,34 @@ void InstallerSubstitutionsPolices() {
 
 QFont PoliceSaisie() {
     InstallerSubstitutionsPolices();
-    return Police("Courier New", kTailleTexte);
+    return Police("Courier New", PolicesNommees().tailleTexte);
 }
 
 void InitialiserPolices() {
     InstallerSubstitutionsPolices();
     PolicesPartagees& p = Polices();
-    const std::string interface = FamilleDeCle("@nom_police", "ms sans serif");
+    const PolicesNommees nommees = PolicesDesTextes();
     p.charset = CharsetDeLangue(CodeLangue());
-    p.interface = Police(interface, Entier(TexteDeCleOuVide("@taille_police"), kTailleInterface));
-    p.texte = Police(interface, kTailleTexte);
+    p.interface = Police(nommees.interface, nommees.tailleInterface);
+    p.texte = Police(nommees.interface, nommees.tailleTexte);
     p.texteCopie1 = p.texteCopie2 = p.texte;
-    const std::string math = FamilleDeCle("@NomFonteAlg", "Times New Roman");
-    p.mathEtapes = p.mathEtapesCopie = Police(math, kTailleMathEtapes);
-    p.mathMessages = p.mathMessagesCopie = Police(math, kTailleMathMessages);
+    p.mathEtapes = p.mathEtapesCopie = Police(nommees.math, nommees.tailleMathEtapes);
+    p.mathMessages = p.mathMessagesCopie = Police(nommees.math, nommees.tailleMathMessages);
+}
+
+void AppliquerPoliceInterfacePartout() {
+    QFont f = QApplication::font();
+    f.setFamilies(Polices().interface.families());
+    f.setPointSize(Polices().interface.pointSize());
+    QApplication::setFont(f);
+}
+
+void ReprendrePoliceInterface() {
+    PolicesPartagees& p = Polices();
+    const PolicesNommees nommees = PolicesDesTextes();
+    p.charset = CharsetDeLangue(CodeLangue());
+    p.interface = Police(nommees.interface, nommees.tailleInterface);
+    AppliquerPoliceInterfacePartout();
 }
 
 void AppliquerPoliceInterface(QWidget* fenetre) {
@@ -100,13 +100,15 @@ void AppliquerPoliceInterface(QWidget* fenetre) {
     appliquer(fenetre);
     for (QWidget* w : fenetre->findChildren<QWidget*>())
         if (qobject_cast<QLabel*>(w) != nullptr || qobject_cast<QAbstractButton*>(w) != nullptr ||
-            qobject_cast<QGroupBox*>(w) != nullptr)
+            qobject_cast<QGroupBox*>(w) != nullptr || qobject_cast<QMenu*>(w) != nullptr ||
+            qobject_cast<QMenuBar*>(w) != nullptr || qobject_cast<QAbstractItemView*>(w) != nullptr ||
+            qobject_cast<QHeaderView*>(w) != nullptr)
             appliquer(w);
 }
 
 int TailleLimitee(std::string_view texte) {
     std::size_t i = 1;
-    return LireEntierBorne(texte, i, kTailleMathEtapes, 7, 36);
+    return LireEntierBorne(texte, i, PolicesNommees().tailleMathEtapes, 7, 36);
 }
 
 int FamilleEcran(const QString& famille, const QStringList& familles) {

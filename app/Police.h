@@ -48,8 +48,17 @@ void InstallerSubstitutionsPolices();
 // machine has.
 QFont PoliceSaisie();
 
+// The interface font becomes the application's, so that the windows made
+// from then on (Qt's own dialogs too) start from it, whatever the windows
+// before it used.
+void AppliquerPoliceInterfacePartout();
+// After a change of language: the interface font and the language's
+// charset from the texts now loaded (the other fonts kept), then the
+// application's font as above.
+void ReprendrePoliceInterface();
 // The window's own font and that of its labels, buttons, check boxes, group
-// boxes and radio buttons take the family and size of the interface font.
+// boxes, radio buttons, menus and item views with their headers take the
+// family and size of the interface font.
 void AppliquerPoliceInterface(QWidget* fenetre);
 
 // The leading digits of a typed size (after spaces), 18 when there are none,

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/Repondeur.h"
+#include "reglages/Terminal.h"
 
 namespace quorvin {
 
@@ -29,9 +30,5 @@ private:
 
     std::FILE* sortie_;
 };
-
-// A Windows-1252 text for a terminal: UTF-8, each CR (alone or before LF) a
-// line end.
-std::string TexteTerminal(std::string_view texte);
 
 }  // namespace quorvin

@@ -29,7 +29,8 @@ ReponseMessage RepondeurFenetres::Montrer(const Message& message) {
 }
 
 void RepondeurFenetres::MessageSysteme(std::string_view texte) {
-    QMessageBox::information(Devant(), QApplication::applicationName(), VersQString(texte));
+    // Shown before the texts exist: the program's name stands fixed.
+    QMessageBox::information(Devant(), QStringLiteral("Quorvin Editor"), VersQString(texte));
 }
 
 ReponseSaisie RepondeurFenetres::Saisir(const DemandeSaisie& demande) {

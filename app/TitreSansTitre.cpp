@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Codec.h"
-#include "app/Reglages.h"
+#include "reglages/Reglages.h"
 
 namespace quorvin {
 

@@ -14,7 +14,7 @@
 
 #include "app/Accelerateurs.h"
 #include "app/Codec.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/Cp1252.h"
 #include "core/TexteUtil.h"
 

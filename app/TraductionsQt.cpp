@@ -5,7 +5,7 @@
 #include <QTranslator>
 
 #include "app/Codec.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 
 namespace quorvin {
 

@@ -1,9 +1,18 @@
 // What the benchmarks share: the engine set up once with the installation's
-// operator file, as after start-up (values counted from then on).
+// operator file, as after start-up (values counted from then on), and the
+// corpora of school expressions and relations.
 #pragma once
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace quorvin {
 
 void MoteurPret();
+
+// A corpus written as "category<TAB>typed form<TAB>SymPy form" lines: the
+// typed forms (Windows-1252) by category. Raises when it is empty.
+std::map<std::string, std::vector<std::string>> LireCorpus(const std::string& chemin);
 
 }  // namespace quorvin

@@ -5,9 +5,7 @@
 // against SymPy uses (comparaison_sympy.py).
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,6 @@
 #include "algebra/polynomes/NombreCanonique.h"
 #include "bench/MoteurBench.h"
 #include "core/Alos.h"
-#include "core/Cp1252.h"
 #include "core/Memoire.h"
 #include "expressions/LecteurExp.h"
 
@@ -27,15 +24,7 @@ namespace {
 const std::map<std::string, std::vector<std::string>>& Corpus() {
     static const auto corpus = [] {
         MoteurPret();
-        std::map<std::string, std::vector<std::string>> categories;
-        std::ifstream fichier(QV_BENCH_DONNEES "/expressions_scolaires.txt");
-        for (std::string ligne; std::getline(fichier, ligne);) {
-            const std::size_t tab1 = ligne.find('\t');
-            const std::size_t tab2 = ligne.find('\t', tab1 + 1);
-            categories[ligne.substr(0, tab1)].push_back(Utf8VersCp1252(ligne.substr(tab1 + 1, tab2 - tab1 - 1)));
-        }
-        if (categories.empty()) throw std::runtime_error("empty corpus");
-        return categories;
+        return LireCorpus(QV_BENCH_DONNEES "/expressions_scolaires.txt");
     }();
     return corpus;
 }

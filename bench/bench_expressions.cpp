@@ -31,6 +31,21 @@ void CreerNoeudsDistincts(benchmark::State& etat) {
 }
 BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The purge of 1,000,000 durable nodes (x + n), with what they hold.
+void PurgerNoeuds(benchmark::State& etat) {
+    MoteurPret();
+    Alo* x = CreerVariable("x");
+    RendrePermanent(x);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        for (int n = 1; n <= kNoeuds; ++n) CreerExp(op::plus, nullptr, Liste2(x, Entier(n)));
+        etat.ResumeTiming();
+        LibererTout(kZrefDurable);
+    }
+    etat.SetItemsProcessed(etat.iterations() * kNoeuds);
+}
+BENCHMARK(PurgerNoeuds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The same node a million times: every creation finds the existing node.
 void RetrouverNoeudsExistants(benchmark::State& etat) {
     MoteurPret();

@@ -1,7 +1,8 @@
 // Opening and saving an exercise list of 1,000 items: exercises, and
 // problems of three sections with statements, prompts and typical formulas;
-// then opening it in the list window as a teacher does (both readings, the
-// purge between them, the grid), without a screen.
+// then opening and saving it through the list document as the window does
+// (both readings and the purge between them), and opening it in the list
+// window (the document, then the grid's model), without a screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,9 +11,10 @@
 #include <string>
 
 #include "app/FicheListePb.h"
-#include "app/ListeExercices.h"
-#include "app/OuvertureListe.h"
-#include "app/TexteFormules.h"
+#include "document/DocumentListe.h"
+#include "document/ListeExercices.h"
+#include "document/OuvertureListe.h"
+#include "document/TexteFormules.h"
 #include "bench/MoteurBench.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
@@ -114,6 +116,35 @@ void Ouvrir1000Items(benchmark::State& etat) {
     std::filesystem::remove(d.fichier);
 }
 
+void OuvrirLeDocument1000Items(benchmark::State& etat) {
+    Donnees& d = LesDonnees();
+    EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
+    {
+        DocumentListe document;
+        for (auto _ : etat) {
+            const ListeOuverte lue = document.Ouvrir(d.fichier, "");
+            if (lue.issue != IssueOuverture::ouverte) etat.SkipWithError(lue.message.c_str());
+        }
+    }
+    etat.SetBytesProcessed(etat.iterations() * static_cast<int64_t>(std::filesystem::file_size(d.fichier)));
+    std::filesystem::remove(d.fichier);
+}
+
+void EnregistrerLeDocument1000Items(benchmark::State& etat) {
+    Donnees& d = LesDonnees();
+    EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
+    {
+        DocumentListe document;
+        if (document.Ouvrir(d.fichier, "").issue != IssueOuverture::ouverte) etat.SkipWithError("not opened");
+        for (auto _ : etat) {
+            const ListeEnregistree ecrite = document.Enregistrer(d.fichier, Champs());
+            if (ecrite.issue != IssueEnregistrement::enregistree) etat.SkipWithError(ecrite.message.c_str());
+        }
+    }
+    etat.SetBytesProcessed(etat.iterations() * static_cast<int64_t>(std::filesystem::file_size(d.fichier)));
+    std::filesystem::remove(d.fichier);
+}
+
 void OuvrirDansLaFenetre1000Items(benchmark::State& etat) {
     Donnees& d = LesDonnees();
     EnregistrerListe(d.objetListe, d.items, Champs(), nullptr, d.fichier);
@@ -132,6 +163,8 @@ void OuvrirDansLaFenetre1000Items(benchmark::State& etat) {
 
 BENCHMARK(Enregistrer1000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ouvrir1000Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvrirLeDocument1000Items)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnregistrerLeDocument1000Items)->Unit(benchmark::kMillisecond);
 BENCHMARK(OuvrirDansLaFenetre1000Items)->Unit(benchmark::kMillisecond);
 
 }  // namespace

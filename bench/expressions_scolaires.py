@@ -128,21 +128,23 @@ CATEGORIES = [
 ]
 
 
-def main():
+def ecrire_corpus(categories, nom):
+    """Writes donnees/NOM: 200 distinct lines per category, each
+    "category<TAB>typed form<TAB>SymPy form"."""
     lignes, vues = [], set()
-    for nom, generer in CATEGORIES:
+    for categorie, generer in categories:
         compte = 0
         while compte < 200:
             saisie, sympy = generer()
             if saisie in vues:
                 continue
             vues.add(saisie)
-            lignes.append(f"{nom}\t{saisie}\t{sympy}")
+            lignes.append(f"{categorie}\t{saisie}\t{sympy}")
             compte += 1
-    chemin = os.path.join(os.path.dirname(os.path.abspath(__file__)), "donnees", "expressions_scolaires.txt")
+    chemin = os.path.join(os.path.dirname(os.path.abspath(__file__)), "donnees", nom)
     with open(chemin, "w", encoding="ascii", newline="\n") as fichier:
         fichier.write("\n".join(lignes) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    ecrire_corpus(CATEGORIES, "expressions_scolaires.txt")

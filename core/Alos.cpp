@@ -64,6 +64,8 @@ Alo* Alo::CalculTypeCoef() { ErreurMethode("CalculTypeCoef", this); }
 Alo* Alo::CalculFractionNormale() { ErreurMethode("CalculFractionNormale", this); }
 Alo* Alo::CalculFractionNormaleApprox() { ErreurMethode("CalculFractionNormaleApprox", this); }
 void Alo::EmpilerContenu(std::vector<Alo*>&) const {}
+bool Alo::LireChamp(const symbole*, Alo*&) { return false; }
+bool Alo::EcrireChamp(const symbole*, Alo*) { return false; }
 
 void AloAvecRef::ZrefAuMoins(int16_t niveau) { EleverNiveau(this, niveau); }
 void AloAvecPropEtRef::ZrefAuMoins(int16_t niveau) { EleverNiveau(this, niveau); }
@@ -188,7 +190,11 @@ std::string MarqueRef(int16_t n) {
 
 bool EgalStrict(const Alo* a, const Alo* b) {
     if (a == b) return true;
-    if (a == nullptr || b == nullptr || typeid(*a) != typeid(*b)) return false;
+    if (a == nullptr || b == nullptr || a->genre() != b->genre()) return false;
+    // Shared nodes are equal only to themselves; values without a kind of
+    // their own compare by class.
+    if (a->genre() == Genre::expression) return false;
+    if (a->genre() == Genre::autre && typeid(*a) != typeid(*b)) return false;
     return a->EgalExact(*b);
 }
 

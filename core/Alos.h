@@ -34,6 +34,7 @@ namespace quorvin {
 
 class liste;
 class objet;
+class symbole;
 
 inline constexpr int16_t kZrefDurable = 30000;
 inline constexpr int16_t kZrefDurableT = 31000;
@@ -114,6 +115,12 @@ public:
     virtual Alo* CalculTypeCoef();
     virtual Alo* CalculFractionNormale();
     virtual Alo* CalculFractionNormaleApprox();
+
+    // Properties kept in fields of the value rather than in its object
+    // (names flagged `nommeChamp`): answer whether p is one of them, with its
+    // value, or after storing v (given the value's level).
+    virtual bool LireChamp(const symbole* p, Alo*& valeur);
+    virtual bool EcrireChamp(const symbole* p, Alo* valeur);
 
     // The class name shown in error messages.
     virtual std::string_view NomClasse() const { return "Alo"; }

@@ -76,6 +76,8 @@ bool EstObjet(const Alo* x) {
 objet* NouvelObjet() { return LeMagasin().objets.Prendre(NiveauCreation()); }
 
 Alo* get_prop(Alo* x, const symbole* p) {
+    if (p != nullptr && p->nommeChamp && x != nullptr)
+        if (Alo* valeur = nullptr; x->LireChamp(p, valeur)) return valeur;
     const objet* o = ObjetSiPresent(x);
     if (o == nullptr) return nullptr;
     const propriete* r = Enregistrement(o, p);
@@ -95,6 +97,7 @@ Alo* GetPropHerite(Alo* x, const symbole* p) {
 
 void put_prop(Alo* x, Alo* v, symbole* p) {
     if (x == nullptr || p == nullptr) return;
+    if (p->nommeChamp && x->EcrireChamp(p, v)) return;
     objet* o = ObjetDe(x, "put_prop");
     if (o == nullptr) {
         o = NouvelObjet();
@@ -132,6 +135,7 @@ void put_prop_ctxt(Alo* x, Alo* v, symbole* c, symbole* p) {
 }
 
 void SupprimerPropriete(Alo* x, const symbole* p) {
+    if (x != nullptr && p != nullptr && p->nommeChamp && x->EcrireChamp(p, nullptr)) return;
     objet* o = ObjetSiPresent(x);
     if (o == nullptr) return;
     o->Modifier();

@@ -61,7 +61,7 @@ private:
             return p;
         }
         if (blocs_.empty() || utilisees_ == kPlacesParBloc) {
-            blocs_.push_back(std::make_unique<Place[]>(kPlacesParBloc));
+            blocs_.push_back(std::make_unique_for_overwrite<Place[]>(kPlacesParBloc));
             utilisees_ = 0;
         }
         return &blocs_.back()[utilisees_++];

@@ -1,7 +1,8 @@
 #include "core/atomes.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Base.h"
@@ -18,13 +19,85 @@ namespace quorvin {
 
 namespace {
 
-// Symbols by key. The key strings live in the symbols, which are never
-// freed, so the index can hold views of them.
-struct TableSymboles {
-    std::unordered_map<std::string_view, symbole*> parCle;
+// A hash of keys eight bytes at a time: keys are short, and looking a symbol
+// up is on the reader's path.
+uint64_t HacherCle(std::string_view cle) {
+    uint64_t h = 0x9E3779B97F4A7C15ULL ^ cle.size();
+    std::size_t i = 0;
+    for (; i + 8 <= cle.size(); i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, cle.data() + i, 8);
+        h = (h ^ mot) * 0xBF58476D1CE4E5B9ULL;
+        h ^= h >> 31;
+    }
+    uint64_t reste = 0;
+    std::memcpy(&reste, cle.data() + i, cle.size() - i);
+    // The final mix of splitmix64: every bit of the key reaches the low bits
+    // that choose the slot.
+    h ^= reste;
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
+}
+
+// Symbols by key, in an open-addressing index of (hash, symbol) slots, at
+// most half full: a lookup reads the symbol only when the hashes agree.
+class TableSymboles {
+public:
+    symbole* Chercher(std::string_view cle, uint64_t hachage) const {
+        if (nombre_ == 0) return nullptr;
+        for (std::size_t i = hachage & masque_;; i = (i + 1) & masque_) {
+            const Case& c = cases_[i];
+            if (c.valeur == nullptr) return nullptr;
+            if (c.hachage == hachage && c.valeur->cle == cle) return c.valeur;
+        }
+    }
+    void Ajouter(symbole* s, uint64_t hachage) {
+        if (2 * (nombre_ + 1) > cases_.size()) Agrandir();
+        Placer(Case{hachage, s});
+        ++nombre_;
+    }
+    void Vider() {
+        cases_.clear();
+        masque_ = 0;
+        nombre_ = 0;
+    }
+    std::size_t Nombre() const { return nombre_; }
+    std::vector<symbole*> Symboles() const {
+        std::vector<symbole*> symboles;
+        symboles.reserve(nombre_);
+        for (const Case& c : cases_)
+            if (c.valeur != nullptr) symboles.push_back(c.valeur);
+        return symboles;
+    }
+
     // Every symbol ever made: symbols are never freed, even when the table
     // is cleared.
     std::vector<std::unique_ptr<symbole>> tous;
+
+private:
+    struct Case {
+        uint64_t hachage = 0;
+        symbole* valeur = nullptr;
+    };
+
+    void Placer(const Case& c) {
+        std::size_t i = c.hachage & masque_;
+        while (cases_[i].valeur != nullptr) i = (i + 1) & masque_;
+        cases_[i] = c;
+    }
+    void Agrandir() {
+        std::vector<Case> anciennes;
+        anciennes.swap(cases_);
+        cases_.assign(anciennes.empty() ? 1024 : 2 * anciennes.size(), Case{});
+        masque_ = cases_.size() - 1;
+        for (const Case& c : anciennes)
+            if (c.valeur != nullptr) Placer(c);
+    }
+
+    std::vector<Case> cases_;
+    std::size_t masque_ = 0;
+    std::size_t nombre_ = 0;
 };
 
 // Made once and never destroyed, like the symbols it holds.
@@ -39,24 +112,34 @@ chaine* chaineVide = nullptr;
 
 // Symbols.
 
-void ViderTableSymboles() { Table().parCle.clear(); }
+void ViderTableSymboles() { Table().Vider(); }
 
 symbole* Symbole(std::string_view texte) {
     const std::string_view rogne = Rogner(texte);
     if (rogne.empty()) return nullptr;
+    // The key is made in a reused buffer: looking up a symbol that exists
+    // allocates nothing.
+    static std::string cle;
+    const std::size_t taille = rogne.size();
+    cle.resize(taille);
+    char* sortie = cle.data();
+    const char* entree = rogne.data();
+    for (std::size_t i = 0; i < taille; ++i) sortie[i] = entree[i] == ' ' ? '_' : Minuscule(entree[i]);
+    TableSymboles& t = Table();
+    const uint64_t hachage = HacherCle(cle);
+    if (symbole* trouve = t.Chercher(cle, hachage)) return trouve;
     std::string nom(rogne);
     if (nom.size() == 1) nom[0] = Minuscule(nom[0]);
     for (char& c : nom)
         if (c == ' ') c = '_';
-    std::string cle = EnMinuscules(nom);
-    TableSymboles& t = Table();
-    if (const auto trouve = t.parCle.find(cle); trouve != t.parCle.end()) return trouve->second;
-    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::move(cle), std::move(nom))).get();
-    t.parCle.emplace(s->cle, s);
+    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(cle, std::move(nom))).get();
+    t.Ajouter(s, hachage);
     return s;
 }
 
-int64_t NombreSymboles() { return static_cast<int64_t>(Table().parCle.size()); }
+int64_t NombreSymboles() { return static_cast<int64_t>(Table().Nombre()); }
+
+std::vector<symbole*> SymbolesDeLaTable() { return Table().Symboles(); }
 
 symbole* SymboleConcatene(const Alo* a, const Alo* b) {
     Temporaire sansGuillemets(guillemets, 0);

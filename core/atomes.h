@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Alos.h"
 
@@ -24,6 +25,13 @@ public:
     FonctionPredefinie fonction = nullptr;
     const std::string cle;        // lower-cased written form
     const std::string nomAffiche;  // print name
+    // Rank in the table of value types of the expression layer; -1 for a
+    // symbol that lies in no hierarchy.
+    int16_t rangType = -1;
+    // True for the name of a property that some values keep in a field of
+    // their own (`LireChamp`, `EcrireChamp`): get_prop and put_prop ask the
+    // value first.
+    bool nommeChamp = false;
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     bool EgalExact(const Alo& autre) const override;
@@ -85,6 +93,8 @@ symbole* Symbole(std::string_view texte);
 symbole* SymboleConcatene(const Alo* a, const Alo* b);
 // Number of symbols interned since the table was cleared.
 int64_t NombreSymboles();
+// The symbols of the table, in no fixed order, for walks over all of them.
+std::vector<symbole*> SymbolesDeLaTable();
 inline bool EstSymbole(const Alo* x) { return x != nullptr && x->genre() == Genre::symbole; }
 symbole* VerifierSymbole(std::string_view message, Alo* x);
 bool EstVariable(const Alo* x);

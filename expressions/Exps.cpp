@@ -47,34 +47,76 @@ void ExpNonEnt::SetOperateur(Alo* o) { Ranger(FOperateur, o, this); }
 void ExpNonEnt::SetArguments(Alo* a) { Ranger(FArguments, a, this); }
 void ExpNonEnt::SetOperInfos(Alo* o) { Ranger(FOperInfos, o, this); }
 
-// Values kept as properties.
+// Status fields.
 
-long double ExpNonEnt::ValNumReelle() {
-    Alo* v = get_prop(this, exs::valNumReelle);
-    return v != nullptr ? ValeurDecimale(v) : kReelNonEvalue;
+template <class T>
+void ExpNonEnt::RangerStatut(T*& champ, T* v) {
+    ProtegerComme(v, this);
+    champ = v;
 }
 
-void ExpNonEnt::SetValNumReelle(long double v) { put_prop(this, Decimal(v), exs::valNumReelle); }
+long double ExpNonEnt::ValNumReelle() { return FValNumReelle; }
+void ExpNonEnt::SetValNumReelle(long double v) { FValNumReelle = v; }
+int32_t ExpNonEnt::ValNumInteger() { return FValNumInteger; }
+void ExpNonEnt::SetValNumInteger(int32_t v) { FValNumInteger = v; }
+Alo* ExpNonEnt::TypeValeur() { return FTypeValeur; }
+void ExpNonEnt::SetTypeValeur(Alo* t) { RangerStatut(FTypeValeur, t); }
+Alo* ExpNonEnt::Variable() { return FVariable; }
+void ExpNonEnt::SetVariable(Alo* v) { RangerStatut(FVariable, v); }
+liste* ExpNonEnt::Variables() { return FVariables; }
+void ExpNonEnt::SetVariables(liste* l) { RangerStatut(FVariables, l); }
+Alo* ExpNonEnt::Statut() { return FStatut; }
+void ExpNonEnt::SetStatut(Alo* s) { RangerStatut(FStatut, s); }
+void ExpNonEnt::SetErrEnSoi(Alo* f) { RangerStatut(FErrEnSoi, f); }
+void ExpNonEnt::SetNumArgErr(liste* l) { RangerStatut(FNumArgErr, l); }
+void ExpNonEnt::SetNumArgIndef(liste* l) { RangerStatut(FNumArgIndef, l); }
 
-int32_t ExpNonEnt::ValNumInteger() {
-    Alo* v = get_prop(this, exs::ValNumInteger);
-    if (EstEntier(v)) return ValeurEntiere(v);
-    // The sentinels lie beyond whole numbers: they are kept as decimals.
-    return EstDecimal(v) ? static_cast<int32_t>(ValeurDecimale(v)) : kEntierIndefini;
+bool ExpNonEnt::LireChamp(const symbole* p, Alo*& valeur) {
+    if (p == sym::statut) valeur = FStatut;
+    else if (p == exs::TypeValeur) valeur = FTypeValeur;
+    else if (p == exs::Variable) valeur = FVariable;
+    else if (p == exs::Variables) valeur = FVariables;
+    else if (p == sym::ExpErrEnSoi) valeur = FErrEnSoi;
+    else if (p == sym::ListeNumArgErr) valeur = FNumArgErr;
+    else if (p == sym::ListeNumArgIndef) valeur = FNumArgIndef;
+    // The numbers read as the values the properties held: absent when not
+    // set, the integer sentinels beyond whole numbers as decimals.
+    else if (p == exs::valNumReelle) valeur = FValNumReelle != kReelNonEvalue ? Decimal(FValNumReelle) : nullptr;
+    else if (p == exs::ValNumInteger)
+        valeur = FValNumInteger == kEntierIndefini                                             ? nullptr
+                 : FValNumInteger > -kLimiteEntiers && FValNumInteger < kLimiteEntiers ? static_cast<Alo*>(Entier(FValNumInteger))
+                                                                                       : Decimal(FValNumInteger);
+    else return false;
+    return true;
 }
 
-void ExpNonEnt::SetValNumInteger(int32_t v) {
-    Alo* valeur = v > -kLimiteEntiers && v < kLimiteEntiers ? Entier(v) : Decimal(v);
-    put_prop(this, valeur, exs::ValNumInteger);
+bool ExpNonEnt::EcrireChamp(const symbole* p, Alo* valeur) {
+    if (p == sym::statut) SetStatut(valeur);
+    else if (p == exs::TypeValeur) SetTypeValeur(valeur);
+    else if (p == exs::Variable) SetVariable(valeur);
+    else if (p == exs::Variables) SetVariables(EnListe(valeur, "Variables"));
+    else if (p == sym::ExpErrEnSoi) SetErrEnSoi(valeur);
+    else if (p == sym::ListeNumArgErr) SetNumArgErr(EnListe(valeur, "ListeNumArgErr"));
+    else if (p == sym::ListeNumArgIndef) SetNumArgIndef(EnListe(valeur, "ListeNumArgIndef"));
+    else if (p == exs::valNumReelle) SetValNumReelle(valeur != nullptr ? ValeurDecimale(valeur) : kReelNonEvalue);
+    else if (p == exs::ValNumInteger)
+        SetValNumInteger(EstEntier(valeur)    ? ValeurEntiere(valeur)
+                         : EstDecimal(valeur) ? static_cast<int32_t>(ValeurDecimale(valeur))
+                                              : kEntierIndefini);
+    else return false;
+    return true;
 }
 
-Alo* ExpNonEnt::TypeValeur() { return get_prop(this, exs::TypeValeur); }
-void ExpNonEnt::SetTypeValeur(Alo* t) { put_prop(this, t, exs::TypeValeur); }
-Alo* ExpNonEnt::Variable() { return get_prop(this, exs::Variable); }
-void ExpNonEnt::SetVariable(Alo* v) { put_prop(this, v, exs::Variable); }
-liste* ExpNonEnt::Variables() { return static_cast<liste*>(get_prop(this, exs::Variables)); }
-void ExpNonEnt::SetVariables(liste* l) { put_prop(this, l, exs::Variables); }
-Alo* ExpNonEnt::Statut() { return get_prop(this, sym::statut); }
+namespace {
+
+// Flags the names of the properties that nodes keep in fields.
+void NommerChampsNoeuds() {
+    for (symbole* p : {sym::statut, exs::TypeValeur, exs::Variable, exs::Variables, sym::ExpErrEnSoi,
+                       sym::ListeNumArgErr, sym::ListeNumArgIndef, exs::valNumReelle, exs::ValNumInteger})
+        p->nommeChamp = true;
+}
+
+}  // namespace
 
 void ExpNonEnt::ToStr(uint8_t guillemetsTexte, std::string& texte) const {
     ImprimerPourNotation(const_cast<ExpNonEnt*>(this), guillemetsTexte != 0, texte);
@@ -88,6 +130,9 @@ void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
     AloAvecPropEtRef::EmpilerContenu(pile);
     pile.push_back(FOperInfos);
     pile.push_back(FArguments);
+    for (Alo* champ : {FTypeValeur, FVariable, static_cast<Alo*>(FVariables), FStatut, FErrEnSoi,
+                       static_cast<Alo*>(FNumArgErr), static_cast<Alo*>(FNumArgIndef)})
+        pile.push_back(champ);
 }
 
 Alo* ExpNonEnt::Instancier(Alo* liaisons) {
@@ -243,6 +288,7 @@ void InitialiserExpressions() {
     Temporaire permanents(niveauxCreation, kNiveauxPermanents);
     InstallerServicesExpressions();
     InternerSymbolesExpressions();
+    NommerChampsNoeuds();
     DefinirHierarchieValeurs();
     DefinirOperateursAtomiques();
     for (int i = 0; i < 10; ++i) chiffres[static_cast<std::size_t>(i)] = CreerExp(op::chiffre, nullptr, Entier(i));

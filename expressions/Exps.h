@@ -18,6 +18,13 @@
 // Levels: a new node takes the creation level, and raises its operator
 // information and arguments to its own level; the expression purge sweeps
 // every node at or below the purge threshold out of the registries.
+//
+// Status: what the checks at creation find (value type, variables, exact and
+// approximate values, status, own fault, faulty and undefined arguments) is
+// kept in fields of the node, raised to its level like its arguments. The
+// properties of the same names ("valNumReelle)", ValNumInteger, TypeValeur,
+// Variable, Variables, statut, ExpErrEnSoi, ListeNumArgErr, ListeNumArgIndef)
+// read and write these fields through get_prop and put_prop.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +86,15 @@ public:
     void TexteInfixe(std::string& texte) const override;
     void TextePostfixe(std::string& texte) const override;
     Alo* Statut() override;
+    void SetStatut(Alo* s);
+    Alo* ErrEnSoi() const { return FErrEnSoi; }
+    void SetErrEnSoi(Alo* f);
+    liste* NumArgErr() const { return FNumArgErr; }
+    void SetNumArgErr(liste* l);
+    liste* NumArgIndef() const { return FNumArgIndef; }
+    void SetNumArgIndef(liste* l);
+    bool LireChamp(const symbole* p, Alo*& valeur) override;
+    bool EcrireChamp(const symbole* p, Alo* valeur) override;
     void EmpilerContenu(std::vector<Alo*>& pile) const override;
     // Numeric evaluation, decompositions and normal forms: the algebra's
     // (ServicesAlgebre.h); the other algebra slots are free functions of
@@ -106,6 +122,19 @@ protected:
     explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
 
 private:
+    // Stores v in a status field, raised to the node's level.
+    template <class T>
+    void RangerStatut(T*& champ, T* v);
+
+    long double FValNumReelle = kReelNonEvalue;
+    int32_t FValNumInteger = kEntierIndefini;
+    Alo* FTypeValeur = nullptr;
+    Alo* FVariable = nullptr;
+    liste* FVariables = nullptr;
+    Alo* FStatut = nullptr;
+    Alo* FErrEnSoi = nullptr;
+    liste* FNumArgErr = nullptr;
+    liste* FNumArgIndef = nullptr;
     uint64_t hachage_ = 0;
     bool enCreation_ = true;
 };

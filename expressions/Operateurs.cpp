@@ -1,5 +1,7 @@
 #include "expressions/Operateurs.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "core/Base.h"
@@ -26,6 +28,13 @@ std::vector<symbole*>& Table() {
 
 struct Resumes {
     std::unordered_map<const Alo*, ResumeOperateur> parOperateur;
+    // The summaries asked for lately, by the operator's address: a node's
+    // creation asks several times (the map keeps its entries in place).
+    struct Recent {
+        const Alo* operateur = nullptr;
+        const ResumeOperateur* resume = nullptr;
+    };
+    std::array<Recent, 64> recents{};
     uint64_t version = 0;  // of the operators they were read from
 };
 
@@ -249,10 +258,16 @@ const ResumeOperateur& Resume(Alo* operateur) {
     Resumes& l = LesResumes();
     if (l.version != VersionOperateurs()) {
         l.parOperateur.clear();
+        l.recents.fill({});
         l.version = VersionOperateurs();
     }
+    auto& recent = l.recents[(reinterpret_cast<std::uintptr_t>(operateur) >> 4) % l.recents.size()];
+    if (recent.resume != nullptr && recent.operateur == operateur) return *recent.resume;
     auto& resumes = l.parOperateur;
-    if (const auto trouve = resumes.find(operateur); trouve != resumes.end()) return trouve->second;
+    if (const auto trouve = resumes.find(operateur); trouve != resumes.end()) {
+        recent = {operateur, &trouve->second};
+        return trouve->second;
+    }
     SuivreDescription(operateur);
     ResumeOperateur r;
     r.arite = AriteLue(get_prop(operateur, sym::arite));
@@ -262,6 +277,9 @@ const ResumeOperateur& Resume(Alo* operateur) {
     r.absorption = get_prop(operateur, exs::forme_2D_absorption);
     r.blocSansBord = get_prop(operateur, exs::bloc_sans_bord) == sym::vrai;
     r.nonUnique = get_prop(operateur, sym::nonUnique) != nullptr;
+    r.typesArguments = get_prop(operateur, sym::type_argument);
+    r.typesResultat = get_prop(operateur, sym::type_resultat);
+    r.contraintes = get_prop(operateur, exs::constraintes_arguments);
     return resumes.emplace(operateur, r).first->second;
 }
 

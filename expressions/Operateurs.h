@@ -57,6 +57,10 @@ struct ResumeOperateur {
     Alo* absorption = nullptr;
     bool blocSansBord = false;
     bool nonUnique = false;
+    // What the checks of a new node read.
+    Alo* typesArguments = nullptr;  // type_argument
+    Alo* typesResultat = nullptr;   // type_resultat
+    Alo* contraintes = nullptr;     // constraintes_arguments
 };
 const ResumeOperateur& Resume(Alo* operateur);
 

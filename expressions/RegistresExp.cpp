@@ -3,7 +3,6 @@
 #include <array>
 #include <functional>
 #include <type_traits>
-#include <unordered_set>
 
 #include "core/Listes.h"
 #include "core/Memoire.h"
@@ -13,6 +12,7 @@
 #include "expressions/ExpBinaires.h"
 #include "expressions/ExpNaires.h"
 #include "expressions/ExpUnaires.h"
+#include "expressions/TableNoeuds.h"
 
 namespace quorvin {
 
@@ -56,23 +56,10 @@ bool MemeCle(const ExpNonEnt* n, const CleNoeud& c) {
     return n->FOperateur == c.operateur && EgalStrict(n->FOperInfos, c.infos) && EgalStrict(n->FArguments, c.arguments);
 }
 
-struct Hachage {
-    using is_transparent = void;
-    std::size_t operator()(const ExpNonEnt* n) const { return n->Hachage(); }
-    std::size_t operator()(const CleNoeud& c) const { return c.hachage; }
-};
-
-struct Egalite {
-    using is_transparent = void;
-    bool operator()(const ExpNonEnt* a, const ExpNonEnt* b) const { return a == b; }
-    bool operator()(const CleNoeud& c, const ExpNonEnt* n) const { return c.hachage == n->Hachage() && MemeCle(n, c); }
-    bool operator()(const ExpNonEnt* n, const CleNoeud& c) const { return (*this)(c, n); }
-};
-
 template <class T>
 struct Registre {
     using Noeud = T;
-    std::unordered_set<ExpNonEnt*, Hachage, Egalite> noeuds;
+    TableNoeuds<ExpNonEnt> noeuds;
     MagasinBlocs<T> magasin;
     int64_t vivants = 0;
 };
@@ -105,23 +92,15 @@ decltype(auto) SelonClasse(ClasseExp classe, Action action) {
 }
 
 template <class T>
-void Balayer(Registre<T>& registre, int16_t seuil, std::vector<ExpNonEnt*>& nonUniques) {
-    for (auto it = registre.noeuds.begin(); it != registre.noeuds.end();) {
-        if ((*it)->Zref() > seuil) {
-            ++it;
-            continue;
-        }
-        registre.magasin.Detruire(static_cast<T*>(*it));
-        it = registre.noeuds.erase(it);
-        --registre.vivants;
-    }
-    std::erase_if(nonUniques, [&](ExpNonEnt* n) {
-        auto* noeud = dynamic_cast<T*>(n);
-        if (noeud == nullptr || n->Zref() > seuil) return false;
-        registre.magasin.Detruire(noeud);
+void Balayer(Registre<T>& registre, ClasseExp classe, int16_t seuil, std::vector<ExpNonEnt*>& nonUniques) {
+    const auto partir = [&](ExpNonEnt* n) {
+        if (n->Zref() > seuil) return false;
+        registre.magasin.Detruire(static_cast<T*>(n));
         --registre.vivants;
         return true;
-    });
+    };
+    registre.noeuds.Balayer(partir);
+    std::erase_if(nonUniques, [&](ExpNonEnt* n) { return n->Classe() == classe && partir(n); });
 }
 
 }  // namespace
@@ -133,8 +112,7 @@ uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, con
 
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle) {
     return SelonClasse(cle.classe, [&](auto& registre) -> ExpNonEnt* {
-        const auto trouve = registre.noeuds.find(cle);
-        return trouve != registre.noeuds.end() ? *trouve : nullptr;
+        return registre.noeuds.Chercher(cle.hachage, [&](const ExpNonEnt* n) { return MemeCle(n, cle); });
     });
 }
 
@@ -156,7 +134,7 @@ void EnregistrerNoeud(ExpNonEnt* n, bool partage) {
         LesRegistres().nonUniques.push_back(n);
         return;
     }
-    SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.insert(n); });
+    SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.Inserer(n); });
 }
 
 void AbandonnerNoeud(ExpNonEnt* n, bool partage) {
@@ -164,7 +142,7 @@ void AbandonnerNoeud(ExpNonEnt* n, bool partage) {
     if (!partage) std::erase(r.nonUniques, n);
     SelonClasse(n->Classe(), [&](auto& registre) {
         using Noeud = typename std::remove_reference_t<decltype(registre)>::Noeud;
-        if (partage) registre.noeuds.erase(n);
+        if (partage) registre.noeuds.Retirer(n);
         --registre.vivants;
         registre.magasin.Detruire(static_cast<Noeud*>(n));
     });
@@ -176,10 +154,10 @@ int64_t NombreNoeuds(ClasseExp classe) {
 
 void LibererExpressions(int16_t seuil) {
     Registres& r = LesRegistres();
-    Balayer(r.zeroaires, seuil, r.nonUniques);
-    Balayer(r.unaires, seuil, r.nonUniques);
-    Balayer(r.binaires, seuil, r.nonUniques);
-    Balayer(r.naires, seuil, r.nonUniques);
+    Balayer(r.zeroaires, ClasseExp::zeroaire, seuil, r.nonUniques);
+    Balayer(r.unaires, ClasseExp::unaire, seuil, r.nonUniques);
+    Balayer(r.binaires, ClasseExp::binaire, seuil, r.nonUniques);
+    Balayer(r.naires, ClasseExp::naire, seuil, r.nonUniques);
 }
 
 }  // namespace quorvin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/Listes.h"
 #include "core/Nombres.h"
@@ -61,39 +62,46 @@ void InitialiserAtome(ExpNonEnt* n) {
         put_prop(n, Liste1(Liste2(Decimal(1), Liste2(valeur, Entier(1)))), sym::MultiPolyNormalApprox);
     }
     n->CalculExpoMinMax();
-    if (faute != sym::BienForme) put_prop(n, faute, sym::ExpErrEnSoi);
-    put_prop(n, faute, sym::statut);
-}
-
-Alo* StatutDe(Alo* x) {
-    if (!EstExpression(x)) return sym::BienForme;
-    Alo* s = x->Statut();
-    return s != nullptr ? s : sym::BienForme;
+    if (faute != sym::BienForme) n->SetErrEnSoi(faute);
+    n->SetStatut(faute);
 }
 
 // Variable and Variables from the arguments.
+// When the arguments bring no variable beyond those of the first one that has
+// some, the node shares that argument's list.
 void CalculerVariables(ExpNonEnt* n) {
     Alo* commune = nullptr;
-    ConstructeurListe toutes;
-    liste* vues = nullptr;
+    liste* premiere = nullptr;
+    bool autres = false;
+    // A reused buffer: the walk never creates nodes.
+    static std::vector<Alo*> vues;
+    vues.clear();
     for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) {
         Alo* argument = Premier(a);
         if (!EstExpression(argument)) continue;
         if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
-        for (Alo* v = argument->Variables(); EstListe(v); v = Reste(v)) {
-            if (MembrePointeur(Premier(v), vues) != nullptr) continue;
-            vues = Cons(Premier(v), vues);
-            toutes.Ajouter(Premier(v));
+        liste* variables = argument->Variables();
+        if (premiere == nullptr && variables != nullptr) premiere = variables;
+        for (Alo* v = variables; EstListe(v); v = Reste(v)) {
+            if (std::find(vues.begin(), vues.end(), Premier(v)) != vues.end()) continue;
+            vues.push_back(Premier(v));
+            autres = autres || variables != premiere;
         }
     }
     n->SetVariable(commune);
+    if (!autres) {
+        n->SetVariables(premiere);
+        return;
+    }
+    ConstructeurListe toutes;
+    for (Alo* v : vues) toutes.Ajouter(v);
     n->SetVariables(toutes.Resultat());
 }
 
 // Checks each argument's type against the expected one; answers the
 // combined type of the arguments.
 Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
-    Alo* attendus = ChampOperateur(n, sym::type_argument);
+    Alo* attendus = Resume(OperateurDe(n)).typesArguments;
     Alo* combine = sym::quelconque;
     Alo* premierType = nullptr;
     int32_t i = 0;
@@ -119,7 +127,7 @@ Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
 }
 
 void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
-    for (Alo* c = ChampOperateur(n, exs::constraintes_arguments); EstListe(c); c = Reste(c)) {
+    for (Alo* c = Resume(OperateurDe(n)).contraintes; EstListe(c); c = Reste(c)) {
         Alo* triplet = Premier(c);
         Alo* argument = Nieme(static_cast<liste*>(n->FArguments), ValeurEntiere(Premier(triplet)));
         if (!EstExpression(argument) || argument->TypeValeur() == sym::erreur) continue;
@@ -132,11 +140,11 @@ void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& in
 int32_t EntierDe(Alo* x) { return EstExpression(x) ? x->ValNumInteger() : kEntierIndefini; }
 
 Alo* TypeResultat(ExpNonEnt* n, Alo* combine, const VerdictNoeud& v) {
-    if (get_prop(n->FOperateur, sym::nonUnique) != nullptr) return sym::raisonnement;
+    if (Resume(n->FOperateur).nonUnique) return sym::raisonnement;
     if (v.erreurs != nullptr || v.indefinis != nullptr) return sym::erreur;
     Alo* type = sym::quelconque;
     bool idem = false;
-    for (Alo* t = ChampOperateur(n, sym::type_resultat); EstListe(t); t = Reste(t)) {
+    for (Alo* t = Resume(OperateurDe(n)).typesResultat; EstListe(t); t = Reste(t)) {
         if (Premier(t) == sym::idem) idem = true;
         else type = Joindre(type, Premier(t));
         if (type == nullptr) return sym::erreur;
@@ -175,15 +183,37 @@ void InitialiserComposite(ExpNonEnt* n) {
     n->SetTypeValeur(TypeResultat(n, combine, v));
     servicesAlgebre.verifierLimites(n, v);
 
-    if (v.erreurs != nullptr) put_prop(n, v.erreurs, sym::ListeNumArgErr);
-    if (v.indefinis != nullptr) put_prop(n, v.indefinis, sym::ListeNumArgIndef);
-    if (v.fauteSoi != sym::BienForme) put_prop(n, v.fauteSoi, sym::ExpErrEnSoi);
-    put_prop(n, PireStatut(v.fauteSoi, v.statut), sym::statut);
+    n->SetNumArgErr(v.erreurs);
+    n->SetNumArgIndef(v.indefinis);
+    if (v.fauteSoi != sym::BienForme) n->SetErrEnSoi(v.fauteSoi);
+    n->SetStatut(PireStatut(v.fauteSoi, v.statut));
 }
 
 }  // namespace
 
 Alo* PireStatut(Alo* a, Alo* b) { return RangStatut(a) >= RangStatut(b) ? a : b; }
+
+Alo* StatutDe(Alo* x) {
+    if (!EstExpression(x)) return sym::BienForme;
+    Alo* s = x->Statut();
+    return s != nullptr ? s : sym::BienForme;
+}
+
+Alo* FauteEnSoiDe(Alo* x) {
+    ExpNonEnt* n = CommeExp(x);
+    Alo* f = n != nullptr ? n->ErrEnSoi() : nullptr;
+    return f != nullptr ? f : sym::BienForme;
+}
+
+liste* ArgumentsEnErreurDe(Alo* x) {
+    ExpNonEnt* n = CommeExp(x);
+    return n != nullptr ? n->NumArgErr() : nullptr;
+}
+
+liste* ArgumentsIndefinisDe(Alo* x) {
+    ExpNonEnt* n = CommeExp(x);
+    return n != nullptr ? n->NumArgIndef() : nullptr;
+}
 
 void InitialiserNoeud(ExpNonEnt* n) {
     if (n->Classe() == ClasseExp::zeroaire) InitialiserAtome(n);

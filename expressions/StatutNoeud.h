@@ -30,6 +30,13 @@ void InitialiserNoeud(ExpNonEnt* n);
 
 // The worse of two statuses.
 Alo* PireStatut(Alo* a, Alo* b);
+// The status of a node; BienForme for a whole number.
+Alo* StatutDe(Alo* x);
+// The node's own fault (BienForme when it has none), and the numbers of its
+// arguments in error and undefined.
+Alo* FauteEnSoiDe(Alo* x);
+liste* ArgumentsEnErreurDe(Alo* x);
+liste* ArgumentsIndefinisDe(Alo* x);
 
 // The verdict on a composite node while it is examined.
 struct VerdictNoeud {

@@ -1,5 +1,7 @@
 #include "expressions/Types.h"
 
+#include <vector>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
@@ -7,6 +9,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/atomes.h"
 #include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
@@ -30,9 +33,92 @@ symbole* SymboleDeHierarchie(Alo* x, std::string_view role) {
     return static_cast<symbole*>(x);
 }
 
-bool EstNeutre(Alo* type) { return NiveauType(type) == kNiveauNeutre; }
-
 Alo* Pere(Alo* type) { return get_prop(type, sym::pere); }
+
+// The depth written on a symbol by its hierarchy, -1 when it has none.
+int32_t NiveauEcrit(Alo* type) {
+    Alo* niveau = EstSymbole(type) ? get_prop(type, sym::niveau) : nullptr;
+    return EstEntier(niveau) ? ValeurEntiere(niveau) : -1;
+}
+
+bool EstNeutreEcrit(Alo* type) { return NiveauEcrit(type) == kNiveauNeutre; }
+
+// The walks up the hierarchies through the `niveau` and `pere` properties,
+// from which the table below is computed; they also answer for symbols that
+// have no rank (a hierarchy whose definition failed half-way).
+bool EstSousTypeEcrit(Alo* a, Alo* b) {
+    if (EstNeutreEcrit(a)) return true;
+    if (EstNeutreEcrit(b)) return false;
+    // Each step goes one level up: the walk ends at the top.
+    for (int32_t pas = 0; a != nullptr && pas <= kNiveauNeutre; ++pas) {
+        if (a == b) return true;
+        const int32_t na = NiveauEcrit(a);
+        const int32_t nb = NiveauEcrit(b);
+        if (na < 0 || nb < 0 || na <= nb) return false;
+        a = Pere(a);
+    }
+    return false;
+}
+
+Alo* JoindreEcrit(Alo* a, Alo* b) {
+    for (int32_t pas = 0; pas <= 2 * kNiveauNeutre; ++pas) {
+        if (EstNeutreEcrit(a)) return b;
+        if (EstNeutreEcrit(b)) return a;
+        if (a == b) return b;
+        const int32_t na = NiveauEcrit(a);
+        const int32_t nb = NiveauEcrit(b);
+        if (na < 0 || nb < 0) return nullptr;
+        if (na < nb) {
+            b = Pere(b);
+        } else if (na == nb) {
+            a = Pere(a);
+            b = Pere(b);
+        } else {
+            a = Pere(a);
+        }
+        if (a == nullptr || b == nullptr) return nullptr;
+    }
+    return nullptr;
+}
+
+// Every symbol that lies in a hierarchy has a rank (`rangType`) in this
+// table, which holds its depth and, for each pair of ranks, the subtype test
+// and the join: a node's checks ask them many times per node. The table is
+// rebuilt whenever a hierarchy is defined.
+struct TableTypes {
+    std::vector<int32_t> niveaux;
+    std::vector<uint8_t> sousTypes;  // [a * n + b]: a lies below b
+    std::vector<Alo*> joints;        // [a * n + b]: the join, or null
+};
+
+TableTypes& LaTable() {
+    static auto* table = new TableTypes;
+    return *table;
+}
+
+void ReconstruireTable() {
+    std::vector<symbole*> types;
+    for (symbole* s : SymbolesDeLaTable()) {
+        s->rangType = -1;
+        if (NiveauEcrit(s) >= 0) types.push_back(s);
+    }
+    const std::size_t n = types.size();
+    TableTypes table;
+    table.niveaux.resize(n);
+    table.sousTypes.resize(n * n);
+    table.joints.resize(n * n);
+    for (std::size_t a = 0; a < n; ++a) {
+        types[a]->rangType = static_cast<int16_t>(a);
+        table.niveaux[a] = NiveauEcrit(types[a]);
+        for (std::size_t b = 0; b < n; ++b) {
+            table.sousTypes[a * n + b] = EstSousTypeEcrit(types[a], types[b]) ? 1 : 0;
+            table.joints[a * n + b] = JoindreEcrit(types[a], types[b]);
+        }
+    }
+    LaTable() = std::move(table);
+}
+
+int32_t Rang(Alo* type) { return EstSymbole(type) ? static_cast<symbole*>(type)->rangType : -1; }
 
 }  // namespace
 
@@ -51,9 +137,9 @@ void DefinirHierarchie(Alo* description) {
         for (Alo* l = Premier(e); EstListe(l); l = Reste(l)) {
             symbole* element = SymboleDeHierarchie(Premier(l), "élément de hiérarchie"_cp);
             if (precedent == nullptr) {
-                if (NiveauType(element) < 0) ErreurHierarchie("début d'échelle inconnu"_cp, element);
+                if (NiveauEcrit(element) < 0) ErreurHierarchie("début d'échelle inconnu"_cp, element);
             } else {
-                put_prop(element, Entier(NiveauType(precedent) + 1), sym::niveau);
+                put_prop(element, Entier(NiveauEcrit(precedent) + 1), sym::niveau);
                 put_prop(element, precedent, sym::pere);
             }
             precedent = element;
@@ -63,48 +149,32 @@ void DefinirHierarchie(Alo* description) {
         put_prop(SymboleDeHierarchie(Premier(l), "valeur abstraite de hiérarchie"_cp), sym::vrai, sym::Abstrait);
     if (Alo* neutre = get_prop(description, sym::neutre))
         put_prop(SymboleDeHierarchie(neutre, "valeur neutre de hiérarchie"_cp), Entier(kNiveauNeutre), sym::niveau);
+    ReconstruireTable();
 }
 
 void DefinirHierarchieValeurs() { DefinirHierarchie(LireTexte(kHierarchieValeurs)); }
 
 int32_t NiveauType(Alo* type) {
-    Alo* niveau = EstSymbole(type) ? get_prop(type, sym::niveau) : nullptr;
-    return EstEntier(niveau) ? ValeurEntiere(niveau) : -1;
+    const int32_t rang = Rang(type);
+    return rang >= 0 ? LaTable().niveaux[static_cast<std::size_t>(rang)] : NiveauEcrit(type);
 }
 
 bool EstSousType(Alo* a, Alo* b) {
-    if (EstNeutre(a)) return true;
-    if (EstNeutre(b)) return false;
-    // Each step goes one level up: the walk ends at the top.
-    for (int32_t pas = 0; a != nullptr && pas <= kNiveauNeutre; ++pas) {
-        if (a == b) return true;
-        const int32_t na = NiveauType(a);
-        const int32_t nb = NiveauType(b);
-        if (na < 0 || nb < 0 || na <= nb) return false;
-        a = Pere(a);
-    }
-    return false;
+    const int32_t ra = Rang(a);
+    const int32_t rb = Rang(b);
+    const TableTypes& table = LaTable();
+    if (ra >= 0 && rb >= 0)
+        return table.sousTypes[static_cast<std::size_t>(ra) * table.niveaux.size() + static_cast<std::size_t>(rb)] != 0;
+    return EstSousTypeEcrit(a, b);
 }
 
 Alo* Joindre(Alo* a, Alo* b) {
-    for (int32_t pas = 0; pas <= 2 * kNiveauNeutre; ++pas) {
-        if (EstNeutre(a)) return b;
-        if (EstNeutre(b)) return a;
-        if (a == b) return b;
-        const int32_t na = NiveauType(a);
-        const int32_t nb = NiveauType(b);
-        if (na < 0 || nb < 0) return nullptr;
-        if (na < nb) {
-            b = Pere(b);
-        } else if (na == nb) {
-            a = Pere(a);
-            b = Pere(b);
-        } else {
-            a = Pere(a);
-        }
-        if (a == nullptr || b == nullptr) return nullptr;
-    }
-    return nullptr;
+    const int32_t ra = Rang(a);
+    const int32_t rb = Rang(b);
+    const TableTypes& table = LaTable();
+    if (ra >= 0 && rb >= 0)
+        return table.joints[static_cast<std::size_t>(ra) * table.niveaux.size() + static_cast<std::size_t>(rb)];
+    return JoindreEcrit(a, b);
 }
 
 Alo* TypeDeTypeExp(Alo* e) {

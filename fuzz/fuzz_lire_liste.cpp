@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/FichierListe.h"
-#include "app/ListeExercices.h"
-#include "app/OuvertureListe.h"
+#include "document/FichierListe.h"
+#include "document/ListeExercices.h"
+#include "document/OuvertureListe.h"
 #include "core/Alos.h"
 #include "core/Base.h"
 #include "core/Listes.h"

@@ -3,7 +3,7 @@
 //
 //   quorvin-editeur --render-boites TEXT OUT
 //
-// runs steps 3 to 12 of the start-up sequence with every message
+// runs the start-up without windows (CommandeSansFenetre.h) with every message
 // written to `erreurs`, then draws the box tree written in TEXT (the
 // notation of display/NotationBoites.h) to the PNG image OUT, at the
 // editors' formula size. A text that is not the notation, or an image that

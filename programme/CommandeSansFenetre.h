@@ -1,29 +1,30 @@
-// What the window-free commands share: the start-up sequence without its
-// windows, its messages written to the command's error output
-// (app/RepondeurConsole.h), then the command, whose error, from whatever
-// step, ends it with its message and the answer 1.
+// The one runner of the window-free commands: the start-up without windows
+// (PreparationSansFenetre.h), its messages written to the command's error
+// output, then the command, whose error, from whatever step, ends it with
+// its message and the answer 1. Neither the runner nor the list commands
+// use the window toolkit.
 #pragma once
 
 #include <cstdio>
 #include <string>
 
 #include "core/Base.h"
+#include "programme/PreparationSansFenetre.h"
 
 namespace quorvin {
 
-struct Emplacements;
-
 inline constexpr int kEchecCommande = 1;
 
-// Writes `message` and a line end to `erreurs`; answers kEchecCommande.
+// Writes `message` (Windows-1252) in UTF-8 and a line end to `erreurs`;
+// answers kEchecCommande.
 int RefuserCommande(std::FILE* erreurs, const std::string& message);
 
-// Steps 3 to 12 of the start-up sequence without windows.
-void PreparerSansFenetre(const Emplacements& emplacements, std::FILE* erreurs);
-
+// `avant` adds a command's own set-up before an engine step (the display's
+// tables for the commands that draw).
 template <class Commande>
-int ExecuterSansFenetre(const Emplacements& emplacements, std::FILE* erreurs, Commande commande) {
-    PreparerSansFenetre(emplacements, erreurs);
+int ExecuterSansFenetre(const Emplacements& emplacements, std::FILE* erreurs, Commande commande,
+                        const AvantEtapeSansFenetre& avant = {}) {
+    if (!PreparerSansFenetre(emplacements, erreurs, avant)) return kEchecCommande;
     try {
         return commande();
     } catch (const erreur_gene& e) {

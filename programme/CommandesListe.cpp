@@ -1,17 +1,13 @@
 #include "programme/CommandesListe.h"
 
-#include "app/CellulesListePb.h"
-#include "app/LignesListePb.h"
-#include "app/OuvertureListe.h"
-#include "app/RepondeurConsole.h"
-#include "app/Textes.h"
 #include "core/Base.h"
-#include "core/FichiersOctets.h"
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
+#include "document/DocumentListe.h"
 #include "programme/CommandeSansFenetre.h"
+#include "reglages/Terminal.h"
 
 namespace quorvin {
 
@@ -28,15 +24,16 @@ std::string Description(Alo* item) {
 }
 
 int Convertir(const std::string& entree, const std::string& sortie, std::FILE* rapport, std::FILE* erreurs) {
-    const ListeOuverte lue = OuvrirListe(entree);
+    DocumentListe document;
+    const ListeOuverte lue = document.Ouvrir(entree, "");
     if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
-    liste* items = EnListe(get_prop(lue.liste, sym::Exercices), "--convert");
+    liste* items = EnListe(get_prop(document.Liste(), sym::Exercices), "--convert");
     std::fprintf(rapport, "%s: version %d, %s\n", entree.c_str(), static_cast<int>(lue.version),
                  lue.convertie ? "converted" : "nothing to convert");
     int numero = 0;
     for (liste* c = items; c != nullptr; c = c->reste)
         std::fprintf(rapport, "  %d. %s\n", ++numero, TexteTerminal(Description(c->premier)).c_str());
-    const ListeEnregistree ecrite = EcrireListeTelleQuelle(lue.liste, lue.preferences, sortie);
+    const ListeEnregistree ecrite = document.EcrireTelleQuelle(sortie);
     if (ecrite.issue != IssueEnregistrement::enregistree) return RefuserCommande(erreurs, ecrite.message);
     std::fprintf(rapport, "%s: version %d, %s\n", sortie.c_str(), static_cast<int>(kVersionListe),
                  TexteTerminal(Texte(SorteListe(items))).c_str());
@@ -45,14 +42,11 @@ int Convertir(const std::string& entree, const std::string& sortie, std::FILE* r
 }
 
 int Exporter(const std::string& entree, const std::string& sortie, std::FILE* erreurs) {
-    const ListeOuverte lue = OuvrirListe(entree);
+    DocumentListe document;
+    const ListeOuverte lue = document.Ouvrir(entree, "");
     if (lue.issue != IssueOuverture::ouverte) return RefuserCommande(erreurs, lue.message);
-    LignesListePb lignes;
-    lignes.Remplir(EnListe(get_prop(lue.liste, sym::Exercices), "--export-csv"));
-    std::string raison;
-    if (!RemplacerFichier(sortie, TexteCSV(lignes), &raison))
-        return RefuserCommande(erreurs, MessageEnregistrementImpossible(sortie, raison));
-    return 0;
+    const std::string echec = document.ExporterCSV(sortie);
+    return echec.empty() ? 0 : RefuserCommande(erreurs, echec);
 }
 
 }  // namespace

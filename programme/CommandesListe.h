@@ -3,9 +3,11 @@
 //   quorvin-editeur --convert IN OUT      the list written again as a version-3 file
 //   quorvin-editeur --export-csv IN OUT   the list's grid as the window's CSV export
 //
-// Both first run steps 3 to 8, 10 and 12 of the start-up sequence with every
-// message written to `erreurs` (app/RepondeurConsole.h), then open `entree`
-// as the list window does (converting a version-1 list). When `entree`
+// Both first prepare the engine and the settings without any window
+// (PreparationSansFenetre.h), every message written to `erreurs`, then open
+// `entree` as the list document of the window does (converting a version-1
+// list). They use the list document alone, never the window toolkit. When
+// `entree`
 // cannot be opened or `sortie` written, they write the message to `erreurs`
 // and answer 1, `sortie` left as it was; otherwise they answer 0.
 #pragma once

@@ -1,9 +1,11 @@
 #include "programme/Demarrage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
@@ -26,10 +28,18 @@ QStringList Arguments(int argc, char** argv) {
     return arguments;
 }
 
-// The installation: --root, else the directory of the program's file (links
-// followed); the user's files: the user's configuration directory.
+// The directory of the program's file, links followed; read from the
+// system, so that no QApplication is needed.
+std::string RepertoireDuProgramme() {
+    std::error_code erreur;
+    const std::filesystem::path programme = std::filesystem::canonical("/proc/self/exe", erreur);
+    return erreur ? std::string(".") : programme.parent_path().string();
+}
+
+// The installation: --root, else the directory of the program's file; the
+// user's files: the user's configuration directory.
 Emplacements EmplacementsDe(const OptionsDemarrage& options) {
-    return {options.racine.empty() ? CheminDeQString(QCoreApplication::applicationDirPath()) : options.racine,
+    return {options.racine.empty() ? RepertoireDuProgramme() : options.racine,
             CheminDeQString(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))};
 }
 
@@ -55,19 +65,15 @@ int Demarrer(int argc, char** argv) {
             QApplication application(argc, argv);
             return VerifierInstallation(EmplacementsDe(options), stdout);
         }
-        case OptionsDemarrage::Action::conversion: {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication application(argc, argv);
+        // The list commands need no window toolkit.
+        case OptionsDemarrage::Action::conversion:
             return ConvertirFichierListe(EmplacementsDe(options), options.entree, options.sortie, stdout, stderr);
-        }
-        case OptionsDemarrage::Action::exportationCSV: {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication application(argc, argv);
+        case OptionsDemarrage::Action::exportationCSV:
             return ExporterFichierCSV(EmplacementsDe(options), options.entree, options.sortie, stderr);
-        }
+        // Drawing boxes needs the toolkit's fonts and images, no widget.
         case OptionsDemarrage::Action::renduBoites: {
             qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication application(argc, argv);
+            QGuiApplication application(argc, argv);
             return DessinerBoitesEnImage(EmplacementsDe(options), options.entree, options.sortie, stderr);
         }
         case OptionsDemarrage::Action::programme:

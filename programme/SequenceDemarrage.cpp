@@ -3,18 +3,17 @@
 #include "app/ArretFatal.h"
 #include "app/Dialogues.h"
 #include "app/FicheListePb.h"
-#include "app/Fichiers.h"
+#include "app/IconeProgramme.h"
 #include "app/Installation.h"
 #include "app/Police.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Chemins.h"
+#include "reglages/Reglages.h"
 #include "core/Base.h"
 #include "core/ServicesProgramme.h"
-#include "core/atomes.h"
 #include "display/Affichage.h"
 #include "engine/PreparationMoteur.h"
 #include "programme/FenetresProgramme.h"
-#include "rules/Niveaux.h"
+#include "programme/PreparationSansFenetre.h"
 #include "rules/Projet.h"
 
 namespace quorvin {
@@ -43,9 +42,9 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
         case EtapeMoteur::expressions:
             servicesProgramme.arret = ArretFatal;
             // 6.
-            if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
-            // 7.
             InitialiserDialogues();
+            // 7.
+            if (!InitialiserFichiers(emplacements.installation, emplacements.utilisateur)) ArretFatal();
             break;
         case EtapeMoteur::regles:
             // 9.
@@ -54,7 +53,7 @@ void AvantEtape(EtapeMoteur etape, const Emplacements& emplacements, FenetresPro
         case EtapeMoteur::operateurs:
             // 9, its end: the display texts of the rule system's levels join
             // the language texts.
-            for (const TexteNiveau& t : TextesNiveaux()) DefinirTexte(Symbole(t.niveau), std::string(t.texte));
+            JoindreTextesNiveaux();
             break;
         case EtapeMoteur::connaissances:
             // 11.
@@ -87,6 +86,7 @@ std::unique_ptr<FenetresProgramme> DemarrerProgramme(const Emplacements& emplace
     // 3 to 12.
     PreparerProgramme(emplacements, fenetres.get());
     // 13.
+    PoserIconeProgramme();
     fenetres->ListePb().Commencer();
     return fenetres;
 }

@@ -7,8 +7,9 @@
 //   3. the eight shared fonts
 //   4. the build's identity: IdentiteProduit, a constant (app/Reglages.h)
 //   5. engine: the object core; then the program's fatal stop
-//   6. paths, language texts and fonts (app/Installation.h)
-//   7. the dialog boxes, for the engine's messages
+//   6. the dialog boxes, for the messages of the engine and of the texts
+//      files
+//   7. paths, language texts and fonts (app/Installation.h)
 //   8. engine: the expression classes and their built-in operators, the
 //      algebra's services
 //   9. the rule system's window, then engine: the rule system; the display
@@ -20,7 +21,8 @@
 //      installation's knowledge project "calculs_user.psi" (missing or with
 //      any problem: fatal); values are counted from then on; the check that
 //      every service of the engine is installed
-//  13. the main window, on a new untitled list
+//  13. the program's icon (app/IconeProgramme.h), then the main window, on a
+//      new untitled list
 //  14. the event loop: the caller's
 //
 // A step that cannot be carried out shows its message and stops the
@@ -30,16 +32,11 @@
 #include <memory>
 #include <string>
 
+#include "reglages/Emplacements.h"
+
 namespace quorvin {
 
 class FenetresProgramme;
-
-// Where the program finds its installation, and where it keeps the user's
-// own files.
-struct Emplacements {
-    std::string installation;
-    std::string utilisateur;
-};
 
 // Steps 3 to 12; `fenetres` makes the windows of steps 9 and 11, none
 // without windows (null).

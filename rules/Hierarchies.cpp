@@ -19,7 +19,7 @@ namespace quorvin {
 
 namespace {
 
-bool PeutPorter(const Alo* x) { return x != nullptr && dynamic_cast<const AloAvecProp*>(x) != nullptr; }
+bool PeutPorter(const Alo* x) { return PorteurDeProprietes(x) != nullptr; }
 
 // Null sorts last while the hierarchy is sorted.
 class VidesEnDernier {

@@ -60,7 +60,7 @@ constexpr std::string_view kProprietesNoyau[] = {
 };
 
 void Oublier(Alo* o) {
-    if (dynamic_cast<AloAvecProp*>(o) == nullptr) return;
+    if (PorteurDeProprietes(o) == nullptr) return;
     Alo* documentation = get_prop(o, sym::comFonction);
     objet* garde = nullptr;
     if (documentation != nullptr) {

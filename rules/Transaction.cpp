@@ -17,7 +17,7 @@ Transaction* enCours = nullptr;
 objet* ObjetPorte(Alo* x) {
     if (x == nullptr) return nullptr;
     if (x->genre() == Genre::objet) return static_cast<objet*>(x);
-    const auto* porteur = dynamic_cast<const AloAvecProp*>(x);
+    const AloAvecProp* porteur = PorteurDeProprietes(x);
     return porteur != nullptr ? porteur->Proprietes() : nullptr;
 }
 

@@ -69,5 +69,9 @@ ResultatCommande CommandeValeur(const ContexteCommande& contexte, std::span<cons
 ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments);
 // Editing without a window (CommandesFrappe.cpp).
 ResultatCommande CommandeTaper(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// The status of a new node (CommandesStatut.cpp).
+ResultatCommande CommandeStatut(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Solving (CommandesResolution.cpp).
+ResultatCommande CommandeResoudre(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin

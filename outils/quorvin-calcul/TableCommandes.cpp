@@ -26,6 +26,16 @@ constexpr std::array kCommandes = {
                    "grouped form with \"|\" at the cursor, or the message of a refused command (the state "
                    "kept)",
                    CommandeTaper},
+    CommandeCalcul{"resoudre", "REL", {1},
+                   "the solution set of a relation of one variable (\"]-inf;0] U {1}\", \"{}\" for none), or the "
+                   "reduced form of a system of linear equations and its number of free variables (\"faux\" when "
+                   "it has no solution)",
+                   CommandeResoudre},
+    CommandeCalcul{"statut", "EXPR", {1},
+                   "the status of the expression's node (BienForme, hors_domaine, inacheve, indefini), its own "
+                   "fault, the numbers of its arguments in error and undefined, its value type, its variables and "
+                   "its exponent range",
+                   CommandeStatut},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "app/ChoixLangue.h"
 #include "app/Fichiers.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 
 namespace quorvin::test {
 

@@ -1,14 +1,14 @@
 #include "tests/app/FicheListeTest.h"
 
 #include <QAction>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/Codec.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/MenusListePb.h"
 #include "app/Police.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/expressions/ExpressionsPretes.h"
 
@@ -41,13 +41,20 @@ void FicheListeTest::ChargerLangue(std::string_view fichier) {
 
 QAction* FicheListeTest::Commande(std::string_view nom) const { return CommandeListePb(fiche.get(), nom); }
 
-QTableWidget* FicheListeTest::Grille() const {
-    return fiche->findChild<QTableWidget*>(QStringLiteral("sgListePb"));
-}
+QTableView* FicheListeTest::Grille() const { return fiche->findChild<QTableView*>(QStringLiteral("sgListePb")); }
 
 std::string FicheListeTest::Entete(int colonne) const {
-    const QTableWidgetItem* entete = Grille()->horizontalHeaderItem(colonne);
-    return entete == nullptr ? std::string() : DepuisQString(entete->text());
+    return DepuisQString(Grille()->model()->headerData(colonne, Qt::Horizontal).toString());
+}
+
+int FicheListeTest::NombreDeLignes() const { return Grille()->model()->rowCount(); }
+
+std::string FicheListeTest::Cellule(int ligne, int colonne) const {
+    return DepuisQString(Grille()->model()->index(ligne, colonne).data().toString());
+}
+
+QRect FicheListeTest::ZoneCellule(int ligne, int colonne) const {
+    return Grille()->visualRect(Grille()->model()->index(ligne, colonne));
 }
 
 }  // namespace quorvin::test

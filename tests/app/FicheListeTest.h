@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <QRect>
+
 #include "app/FicheListePb.h"
 #include "core/Alos.h"
 #include "core/Temporaire.h"
@@ -16,7 +18,7 @@
 #include "tests/app/RepondeurScripte.h"
 
 class QAction;
-class QTableWidget;
+class QTableView;
 
 namespace quorvin::test {
 
@@ -28,8 +30,13 @@ protected:
     static void ChargerLangue(std::string_view fichier);
 
     QAction* Commande(std::string_view nom) const;
-    QTableWidget* Grille() const;
+    QTableView* Grille() const;
     std::string Entete(int colonne) const;
+    int NombreDeLignes() const;
+    // The text the grid shows in a cell (row and column from 0, as the
+    // model's) and where the cell is in the viewport.
+    std::string Cellule(int ligne, int colonne) const;
+    QRect ZoneCellule(int ligne, int colonne) const;
 
     InstallationTemporaire installation;
     RepondeurScripte repondeur;

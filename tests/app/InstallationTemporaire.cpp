@@ -48,6 +48,11 @@ void InstallationTemporaire::CopierAlgebre() const {
     for (const QString& nom : source.entryList(QDir::Files)) Copier("algebre/" + DepuisQString(nom));
 }
 
+void InstallationTemporaire::CopierIcones() const {
+    const QDir source(QStringLiteral(QV_DONNEES_SOURCE "/icones"));
+    for (const QString& nom : source.entryList(QDir::Files)) Copier("icones/" + DepuisQString(nom));
+}
+
 std::string InstallationTemporaire::Lire(std::string_view relatif) const {
     std::string contenu;
     return LireOctetsFichier(Chemin(relatif), contenu) == LectureOctets::lue ? contenu : "<absent>";

@@ -31,6 +31,8 @@ public:
     // Copies every file of the installation data's "algebre": the operator
     // file and the knowledge project.
     void CopierAlgebre() const;
+    // Copies the program's icon, every size.
+    void CopierIcones() const;
     std::string Lire(std::string_view relatif) const;
     // Every directory ("/" at the end) and file under the root, relative to
     // it, with the file's bytes: what a run wrote shows as a difference.

@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/ChoixLangue.h"
 #include "app/Codec.h"
 #include "app/FicheChoixLangue.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/Fichiers.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/Objets.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/InstallationTemporaire.h"
@@ -242,6 +243,17 @@ TEST_F(ChoixLangue, AppliquerAttendQuUneLangueSoitChoisie) {
     appliquer->click();
     EXPECT_TRUE(fiche.Reponse().applique);
     EXPECT_EQ(fiche.Reponse().code, "fr");
+}
+
+// The frame draws the caption: the start-up caption, in two languages, must show whole.
+TEST_F(ChoixLangue, LaFenetreEstAssezLargePourSonTitre) {
+    const std::string longTitre = "Quorvin : choisissez votre langue \x96 choose your language";
+    FicheChoixLangue courte({.titre = "Choisir", .langues = {{"en", "English"}}});
+    FicheChoixLangue longue({.titre = longTitre, .langues = {{"en", "English"}}});
+    EXPECT_EQ(courte.width(), 280);
+    EXPECT_GT(longue.width(), QFontMetrics(longue.font()).horizontalAdvance(VersQString(longTitre)));
+    EXPECT_GT(longue.findChild<QPushButton*>(QStringLiteral("BtnAnnuler"))->x(),
+              courte.findChild<QPushButton*>(QStringLiteral("BtnAnnuler"))->x());
 }
 
 TEST_F(ChoixLangue, LaFenetreAnnulee) {

@@ -14,8 +14,8 @@
 #include "app/FicheDialogues.h"
 #include "app/FichePolice.h"
 #include "app/FicheSaisie.h"
-#include "app/FichierTextes.h"
-#include "app/Textes.h"
+#include "reglages/FichierTextes.h"
+#include "reglages/Textes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/support/NoyauPret.h"
@@ -47,7 +47,8 @@ std::vector<Appel> AppelsDuCode() {
     const std::regex appel(
         R"re(\b(TexteDeCle|TexteDeCleOuVide|TexteRenseigne|TexteParametre|ListeParametree|TexteLangue|TexteBouton)\s*\(\s*"([^"]*)")re");
     std::vector<Appel> appels;
-    for (const char* dossier : {"core", "expressions", "algebra", "rules", "display", "app"}) {
+    for (const char* dossier :
+         {"core", "expressions", "algebra", "rules", "edition", "reglages", "document", "display", "app", "programme"}) {
         const std::filesystem::path racine = std::filesystem::path(QV_SOURCES) / dossier;
         if (!std::filesystem::exists(racine)) continue;
         for (const auto& entree : std::filesystem::recursive_directory_iterator(racine)) {

@@ -3,20 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/MenusListePb.h"
 #include "app/Police.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "tests/app/FicheListeTest.h"
@@ -32,6 +33,20 @@ std::string Legende(const QAction* action) {
     return DepuisQString(texte.remove(QLatin1Char('&')));
 }
 
+// The window, its menus, popup menu and the grid's header and rows, and
+// the application for the windows to come, in the interface font.
+void AttendrePoliceInterface(FicheListePb* fiche, QTableView* grille) {
+    const QStringList familles = Polices().interface.families();
+    for (const QWidget* w : std::initializer_list<const QWidget*>{fiche, fiche->menuBar(), PopupListePb(fiche), grille,
+                                                                  grille->horizontalHeader()}) {
+        EXPECT_EQ(DepuisQString(w->font().families().join(',')), DepuisQString(familles.join(',')))
+            << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSize(), Polices().interface.pointSize()) << w->metaObject()->className();
+    }
+    EXPECT_EQ(DepuisQString(QApplication::font().families().join(',')), DepuisQString(familles.join(',')));
+    EXPECT_EQ(QApplication::font().pointSize(), Polices().interface.pointSize());
+}
+
 using FicheListe = test::FicheListeTest;
 
 TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
@@ -42,16 +57,16 @@ TEST_F(FicheListe, CommenceSurUneListeSansTitreVide) {
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
     EXPECT_EQ(RepPreferences, RepAlgebre);
     EXPECT_EQ(fiche->font().family(), Polices().interface.family());
-    EXPECT_EQ(fiche->font().pointSize(), Polices().interface.pointSize());
+    AttendrePoliceInterface(fiche.get(), Grille());
     EXPECT_EQ(fiche->pos(), fiche->screen()->availableGeometry().topLeft());
     EXPECT_EQ(fiche->size(), QSize(800, 500));
 
-    QTableWidget* grille = Grille();
+    QTableView* grille = Grille();
     ASSERT_NE(grille, nullptr);
     EXPECT_TRUE(fiche->centralWidget()->isAncestorOf(grille));
-    EXPECT_EQ(grille->columnCount(), 3);
-    ASSERT_EQ(grille->rowCount(), 1);
-    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(grille->item(0, colonne)->text(), QString()) << colonne;
+    EXPECT_EQ(grille->model()->columnCount(), 3);
+    ASSERT_EQ(NombreDeLignes(), 1);
+    for (int colonne = 0; colonne < 3; ++colonne) EXPECT_EQ(Cellule(0, colonne), "") << colonne;
     EXPECT_EQ(Entete(0), "");
     EXPECT_EQ(Entete(1), "Consigne ou titre");
     EXPECT_EQ(Entete(2), "Expression");
@@ -148,7 +163,8 @@ TEST_F(FicheListe, LesLegendesExistentDansChaqueLangue) {
         }
         for (int colonne = 1; colonne < 3; ++colonne)
             EXPECT_FALSE(
-                DepuisQString(autre.findChild<QTableWidget*>()->horizontalHeaderItem(colonne)->text()).starts_with('_'))
+                DepuisQString(autre.findChild<QTableView*>()->model()->headerData(colonne, Qt::Horizontal).toString())
+                    .starts_with('_'))
                 << langue;
     }
 }
@@ -160,7 +176,7 @@ TEST_F(FicheListe, UneNouvelleListePrendLeNumeroSuivant) {
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom2.exo");
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Exercices), nullptr);
     EXPECT_EQ(get_prop(fiche->Liste(), sym::Type), sym::ListeExercices);
-    EXPECT_EQ(Grille()->rowCount(), 1);
+    EXPECT_EQ(NombreDeLignes(), 1);
     Commande("MenuNouvelleListe")->trigger();
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "SansNom3.exo");
     EXPECT_TRUE(repondeur.messages.Vues().empty());
@@ -192,6 +208,21 @@ TEST_F(FicheListe, LaLangueChoisieRelegendeLaFenetre) {
     ASSERT_EQ(repondeur.ouvertures.Vues().size(), 1u);
     EXPECT_EQ(repondeur.ouvertures.Vues()[0].filtre, "Exercise lists|*.exo");
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open"), QStringLiteral("Open"));
+}
+
+TEST_F(FicheListe, LaPoliceDInterfaceSuitLaLangueChoisie) {
+    // English texts that name another interface font.
+    installation.Ecrire("Ressources/Textes-en.txt",
+                        Donnee("Ressources/Textes-en.txt") + "#@nom_police=DejaVu Sans\n#@taille_police=11\n");
+    fiche->Commencer();
+    repondeur.langues.Ajouter({true, "en"});
+    Commande("MenuLangueUtilisateur")->trigger();
+    ASSERT_EQ(Legende(Commande("MenuQuitter")), "Quit");
+    EXPECT_EQ(Polices().interface.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(Polices().interface.pointSize(), 11);
+    AttendrePoliceInterface(fiche.get(), Grille());
+    // The formulas keep their font.
+    EXPECT_EQ(Polices().mathEtapes.pointSize(), 18);
 }
 
 TEST_F(FicheListe, AnnulerLeChoixDeLangueNeChangeRien) {

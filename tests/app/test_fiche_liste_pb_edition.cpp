@@ -8,13 +8,13 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSpinBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
-#include "app/CellulesListePb.h"
+#include "document/CellulesListePb.h"
 #include "app/Codec.h"
-#include "app/PressePapiersListePb.h"
-#include "app/Reglages.h"
+#include "document/PressePapiersListePb.h"
+#include "reglages/Reglages.h"
 #include "app/Repondeur.h"
 #include "core/FichiersOctets.h"
 #include "core/Listes.h"
@@ -63,10 +63,10 @@ protected:
     // The rows as "1:a 2:B 2.1:B1", "-" for an empty row.
     std::string Lignes() const {
         std::string texte;
-        for (int r = 0; r < Grille()->rowCount(); ++r) {
-            const std::string numero = DepuisQString(Grille()->item(r, 0)->text());
+        for (int r = 0; r < NombreDeLignes(); ++r) {
+            const std::string numero = Cellule(r, 0);
             if (!texte.empty()) texte += ' ';
-            texte += numero.empty() ? "-" : numero + ':' + DepuisQString(Grille()->item(r, 1)->text());
+            texte += numero.empty() ? "-" : numero + ':' + Cellule(r, 1);
         }
         return texte;
     }
@@ -74,15 +74,17 @@ protected:
     // Selects rows first to last (from 1) with the grid focused.
     void Choisir(int premiere, int derniere) {
         Grille()->setFocus();
-        Grille()->clearSelection();
-        Grille()->setCurrentCell(premiere - 1, 1);
-        Grille()->setRangeSelected(QTableWidgetSelectionRange(premiere - 1, 0, derniere - 1, 2), true);
+        QAbstractItemModel* modele = Grille()->model();
+        Grille()->selectionModel()->setCurrentIndex(modele->index(premiere - 1, 1), QItemSelectionModel::NoUpdate);
+        Grille()->selectionModel()->select(
+            QItemSelection(modele->index(premiere - 1, 0), modele->index(derniere - 1, 2)),
+            QItemSelectionModel::ClearAndSelect);
     }
     void Choisir(int ligne) { Choisir(ligne, ligne); }
 
     // Clicks row r (from 1) as the user does.
     void Cliquer(int r) {
-        const QRect cellule = Grille()->visualItemRect(Grille()->item(r - 1, 1));
+        const QRect cellule = ZoneCellule(r - 1, 1);
         QTest::mouseClick(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
     }
 
@@ -106,8 +108,8 @@ protected:
 TEST_F(EditionListe, OuvrirMontreLesLignesEtLesChamps) {
     OuvrirListe(ABC());
     EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:c");
-    EXPECT_EQ(DepuisQString(Grille()->item(0, 2)->text()), "2x+1");
-    EXPECT_EQ(DepuisQString(Grille()->item(2, 2)->text()), "  x=1");
+    EXPECT_EQ(Cellule(0, 2), "2x+1");
+    EXPECT_EQ(Cellule(2, 2), "  x=1");
     EXPECT_EQ(DepuisQString(fiche->windowTitle()), "liste.exo");
     EXPECT_EQ(DepuisQString(fiche->findChild<QLineEdit*>(QStringLiteral("EditAuteur"))->text()), "Mme Durand");
     EXPECT_FALSE(fiche->Modifiee());
@@ -125,8 +127,8 @@ TEST_F(EditionListe, UnExerciceSansConsigneMontreSonType) {
 TEST_F(EditionListe, UnTexteEnormeArriveCoupeDansLaGrille) {
     const std::string enorme(2'000'000, 'x');
     OuvrirListe(Exercice(enorme) + Exercice("court"));
-    EXPECT_EQ(Grille()->item(0, 1)->text().size(), static_cast<qsizetype>(kLongueurVisible));
-    EXPECT_EQ(DepuisQString(Grille()->item(1, 1)->text()), "court");
+    EXPECT_EQ(Grille()->model()->index(0, 1).data().toString().size(), static_cast<qsizetype>(kLongueurVisible));
+    EXPECT_EQ(Cellule(1, 1), "court");
     // The list keeps the whole text.
     EXPECT_EQ(TexteAtome(get_prop(fiche->Lignes().Enregistrement(1), sym::consigne)).size(), enorme.size());
 }
@@ -175,7 +177,7 @@ TEST_F(EditionListe, UnProblemeCollePrendSesSectionsDansLaSelection) {
     Choisir(5);
     Commande("MenuColler")->trigger();
     EXPECT_EQ(LignesChoisies(), (std::vector<int>{6, 7, 8}));
-    EXPECT_EQ(Grille()->currentRow(), 7);
+    EXPECT_EQ(Grille()->currentIndex().row(), 7);
 }
 
 TEST_F(EditionListe, SupprimerSansConfirmerNeRetireRien) {
@@ -193,7 +195,7 @@ TEST_F(EditionListe, CollerUnExerciceSurUneSectionLeMetApresLeProbleme) {
     Choisir(3);
     Commande("MenuColler")->trigger();
     EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:a 4:c");
-    EXPECT_EQ(Grille()->currentRow(), 4);
+    EXPECT_EQ(Grille()->currentIndex().row(), 4);
     // After a copy the same text pastes again.
     Commande("MenuColler")->trigger();
     EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:a 4:a 5:c");
@@ -274,20 +276,20 @@ TEST_F(EditionListe, NouvelExerciceEtNouveauProblemeVontApresLItemCourant) {
     EXPECT_EQ(Lignes(), "1:a 2:B 2.1:B1 2.2:B2 3:  4:c");
     Choisir(1);
     Commande("MenuNouveauProbleme")->trigger();
-    EXPECT_EQ(Grille()->rowCount(), 8);
-    EXPECT_EQ(DepuisQString(Grille()->item(1, 0)->text()), "2");
-    EXPECT_EQ(DepuisQString(Grille()->item(2, 0)->text()), "2.1");
+    EXPECT_EQ(NombreDeLignes(), 8);
+    EXPECT_EQ(Cellule(1, 0), "2");
+    EXPECT_EQ(Cellule(2, 0), "2.1");
     EXPECT_TRUE(fiche->Modifiee());
 }
 
 TEST_F(EditionListe, DoubleCliquerLaLigneVideCreeUnExercice) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fiche.get()));
-    const QRect cellule = Grille()->visualItemRect(Grille()->item(0, 1));
+    const QRect cellule = ZoneCellule(0, 1);
     // The view takes a double click on the cell last pressed.
     QTest::mousePress(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
     QTest::mouseDClick(Grille()->viewport(), Qt::LeftButton, {}, cellule.center());
-    ASSERT_EQ(Grille()->rowCount(), 1);
-    EXPECT_EQ(DepuisQString(Grille()->item(0, 0)->text()), "1");
+    ASSERT_EQ(NombreDeLignes(), 1);
+    EXPECT_EQ(Cellule(0, 0), "1");
     EXPECT_TRUE(fiche->Modifiee());
 }
 
@@ -501,7 +503,7 @@ TEST_F(EditionListe, RouvrirVingtFoisNeGardeQueLaDerniereListe) {
     // A list kept by mistake would hold megabytes; a few bytes come and go
     // with the toolkit.
     EXPECT_LT(OctetsAlloues() - octets, 64 * 1024);
-    EXPECT_EQ(Grille()->rowCount(), 2000);
+    EXPECT_EQ(NombreDeLignes(), 2000);
 }
 
 TEST_F(EditionListe, LEditeurRafraichitSesLignes) {

@@ -11,7 +11,7 @@
 #include "app/FicheDialogues.h"
 #include "app/FicheEnregistrer.h"
 #include "app/FicheSaisie.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/atomes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/support/NoyauPret.h"
@@ -45,10 +45,12 @@ TEST_F(Fiches, FenetreDeMessagePlaceSesBoutonsCommeLaMiseEnPage) {
     Message m = UnMessage({kOui, kNon, kAnnuler}, "Voulez-vous enregistrer la liste ?");
     m.titre = "Question";
     m.resultatDefaut = kResultatNon;
+    TextesLangue().Definir("NomProgramme", "Quorvin Editeur");
     FicheDialogues fiche(m, kSurface);
     const MiseEnPage& p = fiche.Disposition();
     EXPECT_EQ(fiche.size(), QSize(p.largeurClient, p.hauteurClient));
-    EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Question"));
+    // "Question" is drawn in the window, not repeated in its caption.
+    EXPECT_EQ(fiche.windowTitle(), QStringLiteral("Quorvin Editeur"));
     const char* noms[] = {"BoutonOui", "BoutonNon", "BoutonAnnuler"};
     ASSERT_EQ(p.boutons.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {

@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/FichierTextes.h"
-#include "app/Textes.h"
+#include "reglages/FichierTextes.h"
+#include "reglages/Textes.h"
 #include "core/Cp1252.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/InstallationTemporaire.h"
-#include "tests/app/RepondeurScripte.h"
+#include "tests/support/InterlocuteurEnregistreur.h"
 #include "tests/support/NoyauPret.h"
 
 namespace quorvin {
 namespace {
 
 using test::InstallationTemporaire;
-using test::RepondeurScripte;
 
 class FichierTextes : public testing::Test {
 protected:
@@ -77,23 +76,23 @@ TEST_F(FichierTextes, ChargerUnFichierSansEnteteAvertitEnDeuxLangues) {
     InstallationTemporaire installation;
     installation.Ecrire("faux.txt", "#a=1\r\n");
     const std::string chemin = installation.Chemin("faux.txt");
-    RepondeurScripte repondeur;
+    test::InterlocuteurEnregistreur interlocuteur;
     TableTextes table;
     EXPECT_FALSE(ChargerTextes(chemin, table));
-    ASSERT_EQ(repondeur.messages.Vues().size(), 1u);
-    EXPECT_EQ(repondeur.messages.Vues()[0].texte,
+    ASSERT_EQ(interlocuteur.Messages().size(), 1u);
+    EXPECT_EQ(interlocuteur.Messages()[0].texte,
               chemin + " n'est pas un fichier de textes\ril ne commence pas par  #textes_quorvin=\r\r" + chemin +
                   "is not a file of texts\rit does not begin by  #textes_quorvin=");
     EXPECT_EQ(table.Nombre(), 0u);
 }
 
 TEST_F(FichierTextes, ChargerUnFichierAbsentAvertitEtGardeLaTable) {
-    RepondeurScripte repondeur;
+    test::InterlocuteurEnregistreur interlocuteur;
     TableTextes table;
     table.Definir("deja", "la");
     EXPECT_FALSE(ChargerTextes("/nulle/part/Textes.txt", table));
-    ASSERT_EQ(repondeur.messages.Vues().size(), 1u);
-    EXPECT_EQ(repondeur.messages.Vues()[0].texte,
+    ASSERT_EQ(interlocuteur.Messages().size(), 1u);
+    EXPECT_EQ(interlocuteur.Messages()[0].texte,
               "pas de fichier /nulle/part/Textes.txt\rno file /nulle/part/Textes.txt");
     EXPECT_EQ(table.TexteDeCle("deja"), "la");
 }

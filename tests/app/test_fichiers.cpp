@@ -4,7 +4,7 @@
 
 #include "app/Codec.h"
 #include "app/Fichiers.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/atomes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/InstallationTemporaire.h"

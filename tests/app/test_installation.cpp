@@ -8,7 +8,7 @@
 #include "app/Fichiers.h"
 #include "app/Installation.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "tests/app/ApplicationTest.h"

@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/FichePolice.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/Police.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/atomes.h"
 #include "tests/app/ApplicationTest.h"
 #include "tests/app/RepondeurScripte.h"

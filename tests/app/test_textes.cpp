@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/FichierTextes.h"
-#include "app/Langues.h"
-#include "app/Textes.h"
+#include "reglages/FichierTextes.h"
+#include "reglages/Langues.h"
+#include "reglages/Textes.h"
 #include "core/Base.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"

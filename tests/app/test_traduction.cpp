@@ -11,7 +11,7 @@
 #include <QTabWidget>
 
 #include "app/Codec.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "app/Traduction.h"
 #include "core/atomes.h"
 #include "tests/app/ApplicationTest.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
@@ -27,6 +30,25 @@ TEST_F(Atomes, InternementSansEgardALaCasse) {
     EXPECT_EQ(Symbole("   "), nullptr);
     EXPECT_EQ(Symbole(""), nullptr);
     EXPECT_EQ(SymboleConcatene(Symbole("sorte"), Chaine("De")), sym::sorteDe);
+}
+
+// Thousands of names of every length, sharing long prefixes: the index grows
+// and each name still finds its own symbol, whatever its case.
+TEST_F(Atomes, MilliersDeSymbolesRetrouves) {
+    const int64_t avant = NombreSymboles();
+    std::vector<symbole*> symboles;
+    std::vector<std::string> noms;
+    for (int i = 0; i < 3000; ++i) {
+        noms.push_back(std::string(static_cast<std::size_t>(i % 20), 'p') + "Nom" + std::to_string(i));
+        symboles.push_back(Symbole(noms.back()));
+    }
+    EXPECT_EQ(NombreSymboles(), avant + 3000);
+    for (std::size_t i = 0; i < noms.size(); ++i) {
+        EXPECT_EQ(Symbole(noms[i]), symboles[i]) << noms[i];
+        EXPECT_EQ(Symbole(EnMajuscules(noms[i])), symboles[i]) << noms[i];
+    }
+    const std::vector<symbole*> table = SymbolesDeLaTable();
+    EXPECT_EQ(static_cast<int64_t>(table.size()), NombreSymboles());
 }
 
 TEST_F(Atomes, LeNomAfficheEstCeluiDuPremierInternement) {

@@ -31,7 +31,9 @@ Execution ProgrammeLance::Executer(const std::vector<std::string>& arguments) co
 Execution ProgrammeLance::Executer(const std::string& programme, const std::vector<std::string>& arguments) const {
     QProcess processus;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), plateforme_);
+    environnement.remove(QStringLiteral("DISPLAY"));
+    environnement.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environnement.insert(QStringLiteral("HOME"), QString::fromStdString(Maison()));
     environnement.remove(QStringLiteral("XDG_CONFIG_HOME"));
     environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier_.filePath(QStringLiteral("execution")));

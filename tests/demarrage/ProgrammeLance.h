@@ -28,6 +28,11 @@ public:
     // The same for another program (an installed copy, a tool).
     Execution Executer(const std::string& programme, const std::vector<std::string>& arguments) const;
 
+    // From now on, runs the program where no screen can be had at all (the
+    // X11 platform without a display): a run that creates the window
+    // toolkit's application then stops at once.
+    void SansAucunEcran() { plateforme_ = QStringLiteral("xcb"); }
+
     // The scratch home directory, and the user's configuration directory the
     // program takes in it.
     std::string Maison() const;
@@ -36,6 +41,7 @@ public:
 private:
     QTemporaryDir dossier_;
     QString maison_;
+    QString plateforme_ = QStringLiteral("offscreen");
 };
 
 }  // namespace quorvin::test

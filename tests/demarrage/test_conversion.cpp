@@ -79,6 +79,18 @@ TEST_F(Conversion, EcritUneListeDeVersion1EnVersion3) {
                             installation_.Chemin("nouvelle.exo") + ": version 3, mixte\n");
 }
 
+// The list commands use the list document alone: they run where the window
+// toolkit cannot start.
+TEST_F(Conversion, SansAucunEcranNiBoiteAOutilsGraphique) {
+    programme_.SansAucunEcran();
+    installation_.Ecrire("ancienne.exo", OctetsListe("ancienne.exo"));
+    const test::Execution conversion = Convertir("ancienne.exo", "nouvelle.exo");
+    EXPECT_EQ(conversion.code, 0) << conversion.erreurs;
+    const test::Execution csv = Convertir("nouvelle.exo", "nouvelle.csv", "--export-csv");
+    EXPECT_EQ(csv.code, 0) << csv.erreurs;
+    EXPECT_TRUE(installation_.Lire("nouvelle.csv").starts_with("D\xE9velopper;(x+2)^2;\r\n"));
+}
+
 TEST_F(Conversion, UnFichierIllisibleLaisseLaSortieIntacte) {
     installation_.Ecrire("sortie.exo", "avant");
     installation_.Ecrire("feuille.alg", ";FeuilleDeCalculs;2;\r\n()\r\n");

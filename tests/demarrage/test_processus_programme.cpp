@@ -5,6 +5,7 @@
 // the link in "bin".
 #include <gtest/gtest.h>
 
+#include "core/FichiersOctets.h"
 #include "tests/app/InstallationTemporaire.h"
 #include "tests/demarrage/ProgrammeLance.h"
 
@@ -35,6 +36,14 @@ TEST(ProcessusProgramme, LInstallationSeTrouveDepuisLeLienDeBin) {
     for (const char* fichier : {"Ressources/Textes.txt", "Ressources/LesChemins.txt", "algebre/operateurs.zud",
                                 "algebre/calculs_user.psi", "algebre/classes.zud"})
         EXPECT_EQ(prefixe.Lire("lib/quorvin-editeur/" + std::string(fichier)), test::Donnee(fichier)) << fichier;
+    // The icon: beside the program for its windows, in the desktop's theme
+    // for its desktop entry.
+    EXPECT_EQ(prefixe.Lire("lib/quorvin-editeur/icones/quorvin-editeur-256.png"),
+              test::Donnee("icones/quorvin-editeur-256.png"));
+    EXPECT_EQ(prefixe.Lire("share/icons/hicolor/16x16/apps/quorvin-editeur.png"),
+              test::Donnee("icones/quorvin-editeur-16.png"));
+    EXPECT_NE(prefixe.Lire("share/applications/quorvin-editeur.desktop").find("\nIcon=quorvin-editeur\n"),
+              std::string::npos);
 
     const test::Execution zud =
         programme.Executer(prefixe.Chemin("bin/quorvin-zud"), {prefixe.Chemin("lib/quorvin-editeur/algebre/calculs_user.psi")});
@@ -45,6 +54,18 @@ TEST(ProcessusProgramme, LInstallationSeTrouveDepuisLeLienDeBin) {
     EXPECT_TRUE(e.sortie.find("installation:      " + prefixe.Chemin("lib/quorvin-editeur") + "\n") !=
                 std::string::npos)
         << e.sortie;
+}
+
+// The build tree's desktop entry starts the program built beside it, with
+// the icon laid there.
+TEST(ProcessusProgramme, LEntreeDeBureauNommeLeProgrammeEtSonIcone) {
+    std::string entree;
+    ASSERT_EQ(LireOctetsFichier(QV_CONSTRUCTION "/quorvin-editeur.desktop", entree), LectureOctets::lue);
+    EXPECT_NE(entree.find("\nExec=\"" QV_PROGRAMME "\" %f\n"), std::string::npos) << entree;
+    const std::string icone = QV_CONSTRUCTION "/icones/quorvin-editeur-256.png";
+    EXPECT_NE(entree.find("\nIcon=" + icone + "\n"), std::string::npos) << entree;
+    std::string image;
+    EXPECT_EQ(LireOctetsFichier(icone, image), LectureOctets::lue);
 }
 
 }  // namespace

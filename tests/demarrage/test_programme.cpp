@@ -5,18 +5,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include "app/Codec.h"
 #include "app/FicheListePb.h"
 #include "app/FicheZUD.h"
+#include "app/IconeProgramme.h"
 #include "app/MenusListePb.h"
-#include "app/Reglages.h"
-#include "app/Textes.h"
+#include "reglages/Reglages.h"
+#include "reglages/Textes.h"
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
@@ -44,6 +47,7 @@ protected:
         installation = std::make_unique<test::InstallationTemporaire>();
         installation->Complete();
         installation->CopierAlgebre();
+        installation->CopierIcones();
         repondeur = std::make_unique<test::RepondeurScripte>();
         fenetres = DemarrerProgramme({installation->Racine(), installation->Chemin("utilisateur")});
     }
@@ -66,10 +70,20 @@ protected:
 TEST_F(Programme, DemarreSurLaFenetrePrincipaleSansRienDemander) {
     EXPECT_TRUE(Principale().isVisible());
     EXPECT_EQ(DepuisQString(Principale().windowTitle()), "SansNom1.exo");
-    EXPECT_EQ(Principale().findChild<QTableWidget*>(QStringLiteral("sgListePb"))->rowCount(), 1);
+    EXPECT_EQ(Principale().findChild<QTableView*>(QStringLiteral("sgListePb"))->model()->rowCount(), 1);
     EXPECT_TRUE(repondeur->messages.Vues().empty());
     EXPECT_TRUE(repondeur->messagesSysteme.Vues().empty());
     EXPECT_TRUE(repondeur->langues.Vues().empty());
+}
+
+TEST_F(Programme, LesFenetresPortentLIconeDuProgramme) {
+    const QIcon icone = QApplication::windowIcon();
+    for (const int taille : kTaillesIcone)
+        EXPECT_TRUE(icone.availableSizes().contains(QSize(taille, taille))) << taille;
+    EXPECT_EQ(Principale().windowIcon().cacheKey(), icone.cacheKey());
+    // Drawn, not blank: the sheet's middle is opaque.
+    const QImage image = icone.pixmap(QSize(48, 48)).toImage();
+    EXPECT_EQ(qAlpha(image.pixel(24, 24)), 255);
 }
 
 TEST_F(Programme, LesReglagesSontEnPlace) {

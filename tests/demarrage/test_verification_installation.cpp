@@ -12,10 +12,10 @@
 
 #include "app/ArretFatal.h"
 #include "app/Codec.h"
-#include "app/FichierTextes.h"
+#include "reglages/FichierTextes.h"
 #include "app/Installation.h"
 #include "app/RepondeurConsole.h"
-#include "app/Textes.h"
+#include "reglages/Textes.h"
 #include "core/Cp1252.h"
 #include "rules/Niveaux.h"
 #include "tests/app/InstallationTemporaire.h"

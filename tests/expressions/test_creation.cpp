@@ -69,9 +69,13 @@ struct ValeursConnues {
 
 TEST_F(Creation, LaPorteeDeLAlgebrePasseAvantLeDebordement) {
     // Without the algebra's values, the ranges of the arguments overflow.
-    EXPECT_EQ(E(op::puissance, {Entier(2), Entier(10)})->Statut(), sym::hors_domaine);
-    EXPECT_EQ(DixLettres()->Statut(), sym::hors_domaine);
-    LibererTout(kZrefDurable);
+    {
+        Temporaire sansValeurs(servicesAlgebre.valeurEtExposants,
+                               +[](ExpNonEnt*, VerdictNoeud&, Alo*) { return false; });
+        EXPECT_EQ(E(op::puissance, {Entier(2), Entier(10)})->Statut(), sym::hors_domaine);
+        EXPECT_EQ(DixLettres()->Statut(), sym::hors_domaine);
+        LibererTout(kZrefDurable);
+    }
 
     ValeursConnues::appels.clear();
     Temporaire algebre(servicesAlgebre.valeurEtExposants, ValeursConnues::Exposants);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/Base.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
@@ -203,6 +205,46 @@ TEST_F(Noeuds, LesNoeudsNonPermanentsSontBalayes) {
     EXPECT_EQ(garde->Variable(), sym::multiVar);
     EXPECT_EQ(Premier(garde->Arguments()), V("garde1"));
     EXPECT_NE(RapportMemoire().find(" ExpAlg="), std::string::npos);
+}
+
+// The status lives in fields of the node; the properties of the same names
+// read and write them, without giving the node an object, and what they
+// hold lives as long as the node.
+TEST_F(Noeuds, LeStatutSeLitEtSEcritParLesProprietes) {
+    Alo* n = E(op::plus, {V("statut_x"), TexteAlgebrique("statut_t")});
+    RendreDurableT(n);
+    LibererTout(kZrefDurable);
+    EXPECT_EQ(Texte(get_prop(n, sym::ListeNumArgErr)), "(1)");
+    EXPECT_EQ(Texte(get_prop(n, exs::Variables)), "(statut_x)");
+    EXPECT_EQ(get_prop(n, sym::statut), sym::hors_domaine);
+    EXPECT_EQ(get_prop(n, exs::ValNumInteger), nullptr);
+    EXPECT_EQ(get_prop(n, exs::valNumReelle), nullptr);
+
+    const std::pair<symbole*, Alo*> champs[] = {
+        {sym::statut, sym::indefini},          {sym::ExpErrEnSoi, sym::inacheve},
+        {exs::TypeValeur, sym::booleen},       {exs::Variable, sym::multiVar},
+        {exs::Variables, Liste1(V("statut_y"))}, {sym::ListeNumArgErr, Liste1(Entier(0))},
+        {sym::ListeNumArgIndef, Liste2(Entier(0), Entier(1))},
+    };
+    for (const auto& [nom, valeur] : champs) {
+        SCOPED_TRACE(Texte(nom));
+        put_prop(n, valeur, nom);
+        EXPECT_EQ(get_prop(n, nom), valeur);
+        EXPECT_GE(ZrefDe(valeur), kZrefDurableT);
+    }
+    put_prop(n, Decimal(2.5L), exs::valNumReelle);
+    put_prop(n, Entier(7), exs::ValNumInteger);
+    EXPECT_EQ(n->ValNumReelle(), 2.5L);
+    EXPECT_EQ(n->ValNumInteger(), 7);
+    EXPECT_EQ(Texte(get_prop(n, exs::ValNumInteger)), "7");
+    n->SetValNumInteger(kEntierNonEntier);
+    EXPECT_EQ(ValeurDecimale(get_prop(n, exs::ValNumInteger)), kEntierNonEntier);
+    SupprimerPropriete(n, sym::ListeNumArgIndef);
+    EXPECT_EQ(get_prop(n, sym::ListeNumArgIndef), nullptr);
+    EXPECT_EQ(static_cast<ExpNonEnt*>(n)->Proprietes(), nullptr);
+    LibererTout(kZrefDurable);
+    EXPECT_EQ(Texte(get_prop(n, sym::ListeNumArgErr)), "(0)");
+    EXPECT_EQ(Texte(n->Variables()), "(statut_y)");
 }
 
 // A node kept by its level, then changed through a raw setter (display

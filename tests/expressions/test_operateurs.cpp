@@ -116,6 +116,11 @@ TEST_F(Operateurs, Accesseurs) {
     Alo* somme = test::E(op::plus, {test::V("a"), test::V("b")});
     EXPECT_EQ(Arite(somme), kAriteN);
     EXPECT_EQ(Priorite(test::E(op::curseur, {somme}, sym::devant)), 10);
+    // No operator at all has an empty summary, asked for twice.
+    for (int fois = 0; fois < 2; ++fois) {
+        EXPECT_EQ(Priorite(nullptr), 0);
+        EXPECT_FALSE(EstBloc(nullptr));
+    }
 }
 
 TEST_F(Operateurs, LexiquePlusLongDAbord) {

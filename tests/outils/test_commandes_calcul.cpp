@@ -69,6 +69,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"taper_sans_commande", "taper\tx", false,
                  "erreur: taper attend au moins 2 argument(s) : EXPR COMMAND..."},
         CasLigne{"taper_illisible", "taper\t(\tdroite", false, "erreur: expression mal terminée : ("},
+        CasLigne{"resoudre_reunion", "resoudre\tx(x-1)^2<=0", false, "solutions: ]-inf;0] U {1}"},
+        CasLigne{"resoudre_points", "resoudre\t(x-2)(x-3)=0", false, "solutions: {2;3}"},
+        CasLigne{"resoudre_rationnelle", "resoudre\t2x+1=0", false, "solutions: {-1/2}"},
+        CasLigne{"resoudre_decimales", "resoudre\tx^2>=2", false,
+                 "solutions: ]-inf;-1.41421356] U [1.41421356;+inf["},
+        CasLigne{"resoudre_vide", "resoudre\tx^2+1<0", false, "solutions: {}"},
+        CasLigne{"resoudre_droite", "resoudre\tx^2+1>0", false, "solutions: ]-inf;+inf["},
+        CasLigne{"resoudre_degre5", "resoudre\tx^5=1", false, "solutions: erreur"},
+        CasLigne{"resoudre_systeme", "resoudre\tx+y=1 et x-y=0", false, "solutions: x = 1/2 et y = 1/2\tlibres: 0"},
+        CasLigne{"resoudre_systeme_libre", "resoudre\tx+y+2z=1 et x-y=3", false,
+                 "solutions: x = 2 - z et y = -1 - z\tlibres: 1"},
+        CasLigne{"resoudre_systeme_faux", "resoudre\tx+y=1 et x+y=2", false, "solutions: faux"},
+        CasLigne{"resoudre_echange", "resoudre\t_sqrt_x=2", true, "solutions: erreur"},
         CasLigne{"commande_inconnue", "racine\t4", false, "erreur: commande inconnue : racine"},
         CasLigne{"sans_argument", "valeur", false, "erreur: valeur attend 1 argument(s) : EXPR"},
         CasLigne{"trop_d_arguments", "valeur\t1\t2", false, "erreur: valeur attend 1 argument(s) : EXPR"},
@@ -111,7 +124,8 @@ TEST_F(TableCommandesCalcul, UnLotContinueApresUneLigneFautive) {
 TEST_F(TableCommandesCalcul, UnLotRejoueGardeLaMemoireDeNiveau) {
     const std::string lot =
         "valeur\trac(3-2rac2)\nnormale\t(x^2-1)/(2x+2)\nnormale\t(x+y)^3\nvaleur\t2^2000000000\n"
-        "normale\t(x-1)^999999999\nnormale\t1,5x+1/3\nvaleur\t(\nnormale\trac8*x/(x+rac2)\n";
+        "normale\t(x-1)^999999999\nnormale\t1,5x+1/3\nvaleur\t(\nnormale\trac8*x/(x+rac2)\n"
+        "resoudre\t(x+1)/(x-2)<=0\nresoudre\tx^2+1=0\nresoudre\tx+y=1 et x-y=3\n";
     std::ostringstream sortie;
     std::ostringstream erreurs;
     // The first runs intern the numbers and names met once for all.

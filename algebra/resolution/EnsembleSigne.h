@@ -1,0 +1,17 @@
+// Where a polynomial of one variable vanishes or is negative.
+#pragma once
+
+#include <optional>
+
+#include "algebra/resolution/Intervalles.h"
+#include "algebra/resolution/Racines.h"
+
+namespace quorvin {
+
+// strict off: {P = 0} (empty unless `racines`); strict on: {P < 0}, with
+// the roots added when `racines` is on ({P ≤ 0}). The zero polynomial gives
+// the whole line when `racines` is on, else the empty set. Nothing when the
+// roots cannot be computed (a degree above 4).
+std::optional<EnsembleSolutions> EnsembleSigne(const Coefficients& p, bool strict, bool racines);
+
+}  // namespace quorvin
