@@ -23,29 +23,17 @@
 #include "core/SymbolesPredefinis.h"
 #include "core/atomes.h"
 #include "tests/app/FicheListeTest.h"
+#include "tests/document/TextesListes.h"
 
 namespace quorvin {
 namespace {
 
-std::string Exercice(const std::string& consigne) {
-    return "{[Type exercice] [consigne \"" + consigne + "\"] [expression <<2x+1>>]}";
-}
-
-std::string Probleme(const std::string& titre, int sections) {
-    std::string texte = "{[Type Probleme] [titre \"" + titre + "\"] [Sections (";
-    for (int k = 1; k <= sections; ++k)
-        texte += "{[Type Section] [TitreSection \"" + titre + std::to_string(k) + "\"] [ExprProf <<x=" +
-                 std::to_string(k) + ">>]}";
-    return texte + ")]}";
-}
-
-// A list file: its header, then the list of `items`.
-std::string FichierListe(const std::string& items, const std::string& entete = ";ListeExercices;3;mixte;") {
-    return entete + "\r\n{[Type ListeExercices] [Auteur \"Mme Durand\"] [Exercices (" + items + ")]}\r\n";
-}
+using test::Exercice;
+using test::FichierListe;
+using test::Probleme;
 
 // a, the problem B with its sections B1 and B2, c.
-std::string ABC() { return Exercice("a") + Probleme("B", 2) + Exercice("c"); }
+std::string ABC() { return Exercice("a") + Probleme("B", 2, true) + Exercice("c"); }
 
 class EditionListe : public test::FicheListeTest {
 protected:
@@ -134,7 +122,7 @@ TEST_F(EditionListe, UnTexteEnormeArriveCoupeDansLaGrille) {
 }
 
 TEST_F(EditionListe, SupprimerLaSeuleSectionRetireLeProbleme) {
-    OuvrirListe(Exercice("a") + Probleme("B", 1) + Exercice("c"));
+    OuvrirListe(Exercice("a") + Probleme("B", 1, true) + Exercice("c"));
     Choisir(3);
     Repondre(kResultatOui);
     Commande("MenuSupprimer")->trigger();
@@ -438,7 +426,7 @@ TEST_F(EditionListe, UneAncienneListeEstConvertieEtLeDitUneFois) {
 }
 
 TEST_F(EditionListe, LExportCSVCiteLesCellulesQuiLeDemandent) {
-    OuvrirListe(Exercice("a;b \"\"c\"\"") + Probleme("B", 1));
+    OuvrirListe(Exercice("a;b \"\"c\"\"") + Probleme("B", 1, true));
     const std::string fichier = installation.Chemin("exercices/grille.csv");
     repondeur.enregistrements.Ajouter(fichier);
     Commande("MenuEnregistrerFmtCSV")->trigger();
@@ -484,7 +472,7 @@ TEST_F(EditionListe, UnEnregistrementImpossibleDitPourquoiEtGardeLeDossier) {
 
 TEST_F(EditionListe, RouvrirVingtFoisNeGardeQueLaDerniereListe) {
     std::string items;
-    for (int k = 0; k < 500; ++k) items += Exercice("e" + std::to_string(k)) + Probleme("P" + std::to_string(k), 2);
+    for (int k = 0; k < 500; ++k) items += Exercice("e" + std::to_string(k)) + Probleme("P" + std::to_string(k), 2, true);
     installation.Ecrire("exercices/grande.exo", FichierListe(items));
     const std::string fichier = installation.Chemin("exercices/grande.exo");
     // The second opening replaces a grid as large: from there on the

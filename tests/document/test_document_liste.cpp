@@ -12,25 +12,14 @@
 #include "document/CellulesListePb.h"
 #include "document/DocumentListe.h"
 #include "tests/document/ListesPretes.h"
+#include "tests/document/TextesListes.h"
 
 namespace quorvin {
 namespace {
 
-std::string Exercice(const std::string& consigne) {
-    return "{[Type exercice] [consigne \"" + consigne + "\"] [expression <<2x+1>>]}";
-}
-
-std::string Probleme(const std::string& titre, int sections) {
-    std::string texte = "{[Type Probleme] [titre \"" + titre + "\"] [Sections (";
-    for (int k = 1; k <= sections; ++k)
-        texte += "{[Type Section] [TitreSection \"" + titre + std::to_string(k) + "\"]}";
-    return texte + ")]}";
-}
-
-std::string Fichier(const std::string& items) {
-    return ";ListeExercices;3;mixte;\r\n{[Type ListeExercices] [Auteur \"Mme Durand\"] [Exercices (" + items +
-           ")]}\r\n";
-}
+using test::Exercice;
+using test::FichierListe;
+using test::Probleme;
 
 // a, the problem B with its sections B1 and B2, c.
 std::string ABC() { return Exercice("a") + Probleme("B", 2) + Exercice("c"); }
@@ -79,7 +68,7 @@ protected:
 
     // Opens the list of `items` written as `nom` in the scratch directory.
     void Ouvrir(const std::string& items, const std::string& nom = "liste.exo") {
-        Ecrire(nom, Fichier(items));
+        Ecrire(nom, FichierListe(items));
         ASSERT_EQ(document.Ouvrir(Chemin(nom), "SansNom2.exo").issue, IssueOuverture::ouverte);
     }
 
