@@ -63,6 +63,18 @@ std::vector<Appel> AppelsDuCode() {
     return appels;
 }
 
+// Every line ends in CR LF and nothing reads as a UTF-8 sequence.
+void VerifierWindows1252CrLf(const std::string& nom, const std::string& contenu) {
+    for (std::size_t i = 0; i < contenu.size(); ++i) {
+        if (contenu[i] == '\n') {
+            ASSERT_TRUE(i > 0 && contenu[i - 1] == '\r') << nom << " : LF seul en " << i;
+        }
+        const auto o = static_cast<unsigned char>(contenu[i]);
+        const auto suivant = i + 1 < contenu.size() ? static_cast<unsigned char>(contenu[i + 1]) : 0;
+        ASSERT_FALSE(o >= 0xC2 && o <= 0xDF && suivant >= 0x80 && suivant <= 0xBF) << nom << " : UTF-8 en " << i;
+    }
+}
+
 class Donnees : public testing::Test {
 protected:
     void SetUp() override {
@@ -77,19 +89,24 @@ TEST_F(Donnees, FichiersEnWindows1252AvecCrLf) {
         const std::string contenu = Donnee(nom);
         EXPECT_TRUE(contenu.starts_with("#textes_quorvin=\r\n")) << nom;
         EXPECT_TRUE(contenu.ends_with("\r\n")) << nom;
-        for (std::size_t i = 0; i < contenu.size(); ++i) {
-            if (contenu[i] == '\n') {
-                ASSERT_TRUE(i > 0 && contenu[i - 1] == '\r') << nom << " : LF seul en " << i;
-            }
-            const auto o = static_cast<unsigned char>(contenu[i]);
-            const auto suivant = i + 1 < contenu.size() ? static_cast<unsigned char>(contenu[i + 1]) : 0;
-            ASSERT_FALSE(o >= 0xC2 && o <= 0xDF && suivant >= 0x80 && suivant <= 0xBF) << nom << " : UTF-8 en " << i;
-        }
+        VerifierWindows1252CrLf(nom, contenu);
     }
     EXPECT_NE(Donnee("Ressources/Textes-fr.txt")
                   .find("#langue_loc=Fran\xE7"
                         "ais\r\n"),
               std::string::npos);
+}
+
+// Every text file the installation ships, whatever its folder (images aside).
+TEST_F(Donnees, ToutFichierTexteInstalleEstEnWindows1252AvecCrLf) {
+    int fichiers = 0;
+    for (const auto& entree : std::filesystem::recursive_directory_iterator(QV_DONNEES_SOURCE)) {
+        if (!entree.is_regular_file() || entree.path().extension() == ".png") continue;
+        const std::string relatif = std::filesystem::relative(entree.path(), QV_DONNEES_SOURCE).string();
+        VerifierWindows1252CrLf(relatif, Donnee(relatif));
+        ++fichiers;
+    }
+    EXPECT_GE(fichiers, 10);
 }
 
 TEST_F(Donnees, TextesTxtEstLeFrancais) {
