@@ -67,8 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                     D::resoudreMultiVarDemandeSysLin, ""},
         CasProbleme{"pas_une_relation", "TpbResoudre", "x+1", D::resoudreDemandeBooleen, "",
                     D::resoudreDemandeBooleen, ""},
+        // Brackets around the whole relation keep its degree limits.
         CasProbleme{"entre_parentheses", "TpbResoudre", "(x^5=1)", D::equaMonoMaxDegre, "4", D::equaMonoMaxDegre,
                     "2"},
+        CasProbleme{"inequation_entre_parentheses", "TpbResoudre", "(x^2>1)", ok, "", D::inequaMonoMaxDegre, "1"},
         CasProbleme{"ou_accepte", "TpbResoudre", "x=1 ou x=2", ok, "", ok, ""},
         CasProbleme{"ou_degre_cinq", "TpbResoudre", "x=1 ou x^5=2", D::equaMonoMaxDegre, "4", D::equaMonoMaxDegre,
                     "2"},
