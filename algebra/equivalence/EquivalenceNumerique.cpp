@@ -54,20 +54,26 @@ bool DeGenreRationnel(Alo* e) { return DecompQVariablesUnite(e).exact; }
 
 bool PlusieursVariables(Alo* e) { return AUneVariable(e) && e->Variable() == sym::multiVar; }
 
-bool MemesDomaines(Alo* e, Alo* f) {
+// Whether both domains are the same; nothing when one cannot be computed.
+std::optional<bool> MemesDomaines(Alo* e, Alo* f) {
     const auto de = DomaineDe(e);
     const auto df = de ? DomaineDe(f) : std::nullopt;
-    return df && MemesEnsembles(*de, *df);
+    if (!df) return std::nullopt;
+    return MemesEnsembles(*de, *df);
 }
 
 }  // namespace
+
+bool DomainesDifferents(Alo* e, Alo* f) {
+    return !PlusieursVariables(e) && !PlusieursVariables(f) && MemesDomaines(e, f) == false;
+}
 
 bool PolynomesProches(const Polynome<long double>& p, const Polynome<long double>& q) {
     return MemesPolynomes(p, q, kDecimale);
 }
 
 bool EquivalentesNum(Alo* e, Alo* f) {
-    if (!PlusieursVariables(e) && !PlusieursVariables(f) && !MemesDomaines(e, f)) return false;
+    if (!PlusieursVariables(e) && !PlusieursVariables(f) && MemesDomaines(e, f) != true) return false;
     if (const auto fe = FractionExacteDe(e)) {
         if (const auto ff = FractionExacteDe(f)) {
             if (const auto exact = MemesFractions(*fe, *ff, kExacte)) return *exact;

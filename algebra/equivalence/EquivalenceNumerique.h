@@ -29,6 +29,10 @@ namespace quorvin {
 
 bool EquivalentesNum(Alo* e, Alo* f);
 
+// Whether the domains of two expressions of at most one variable each are
+// both computable and different.
+bool DomainesDifferents(Alo* e, Alo* f);
+
 inline constexpr long double kToleranceRationnelle = 1E-15L;
 
 // The same monomials in the same order, the coefficients equal within the
