@@ -5,8 +5,8 @@
 // lives in the file of its domain (CommandesEvaluation.cpp,
 // CommandesFormesNormales.cpp …). A command reads its arguments, asks the
 // engine, and answers named fields, which the tool prints one per line as
-// "name: value", or on one line separated by tabs in a batch run; a field
-// without a name is printed as its value alone (a verdict, its reason).
+// "name: value" (the value alone for a field without a name), or on one
+// line separated by tabs in a batch run.
 // Texts are Windows-1252 inside, as everywhere in the program.
 #pragma once
 
@@ -24,11 +24,15 @@ struct ChampResultat {
     std::string nom;
     std::string valeur;
 };
+
 struct ResultatCommande : std::vector<ChampResultat> {
     using std::vector<ChampResultat>::vector;
     // The exit status of a single command: 0, or 1 for a negative verdict.
     int sortie = 0;
 };
+
+// "name: value", or the value alone when the field has no name.
+std::string TexteChamp(const ChampResultat& champ);
 
 struct ContexteCommande {
     // Expressions are read and printed in the interchange form.
@@ -66,8 +70,9 @@ const CommandeCalcul* TrouverCommande(std::string_view nom);
 // in the linear form of the context.
 Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte);
 std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
-// "name: value", or the value alone for a field without a name.
-std::string TexteChamp(const ChampResultat& champ);
+// A problem type named by its symbol (TpbResoudre) or its verb (resoudre)
+// (CommandesType.cpp).
+Alo* TypeProbleme(const std::string& nom);
 
 // The commands, by domain.
 // Numeric evaluation (CommandesEvaluation.cpp).
@@ -83,5 +88,7 @@ ResultatCommande CommandeResoudre(const ContexteCommande& contexte, std::span<co
 // Equivalence of answers and steps (CommandesEquivalence.cpp).
 ResultatCommande CommandeEquiv(const ContexteCommande& contexte, std::span<const std::string> arguments);
 ResultatCommande CommandeEtape(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Whether the engine can judge a problem (CommandesType.cpp).
+ResultatCommande CommandeType(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin

@@ -25,7 +25,7 @@ ArgumentsComparaison LireArgumentsComparaison(std::span<const std::string> argum
                                               std::string_view usage) {
     if (arguments.size() == nombre) return {arguments};
     if (arguments.size() == nombre + 2 && arguments[nombre] == "--type")
-        return {arguments.first(nombre), Symbole(arguments[nombre + 1])};
+        return {arguments.first(nombre), TypeProbleme(arguments[nombre + 1])};
     LeverErreur("arguments attendus : " + std::string(usage));
 }
 

@@ -45,6 +45,11 @@ constexpr std::array kCommandes = {
                    "the step check of E2 after E1 for a problem type: 0 equivalentes, 1 indecidable (a step not "
                    "well formed for the type, with its diagnostic), 2 non_equivalentes, 3 non_verifiee",
                    CommandeEtape},
+    CommandeCalcul{"type", "TYPE EXPR [--profil general|strict]", {2, true},
+                   "whether the engine can judge a problem of TYPE (TpbCalculer, TpbDevelopper, TpbFactoriser, "
+                   "TpbResoudre, TpbProuver, or the verb alone: resoudre) on EXPR, in the editor's general profile "
+                   "or the strict one: \"accepte\", or the diagnostic text in the installation's language",
+                   CommandeType},
 };
 
 }  // namespace
