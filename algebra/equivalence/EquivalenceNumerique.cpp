@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "algebra/LectureNoeuds.h"
-#include "algebra/evaluation/DecompositionQ.h"
+#include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/resolution/SolutionIntervalles.h"
 #include "core/SymbolesPredefinis.h"
@@ -28,7 +28,7 @@ struct Egalite {
 
 constexpr Egalite kExacte{};
 constexpr Egalite kDecimale{1E-10L};
-constexpr Egalite kRationnelle{kToleranceRationnelle};
+constexpr Egalite kExacteAuDelaDe32Bits{kToleranceExacte};
 
 template <class C>
 bool MemesPolynomes(const Polynome<C>& p, const Polynome<C>& q, Egalite egaux) {
@@ -49,8 +49,9 @@ std::optional<bool> MemesFractions(const FractionPolynomes<C>& f, const Fraction
     return MemesPolynomes(*a, *b, egaux);
 }
 
-// Whole numbers, decimals and fractions only, whatever their size.
-bool DeGenreRationnel(Alo* e) { return DecompQVariablesUnite(e).exact; }
+// Whole numbers, decimals, fractions and quadratic irrationals only,
+// whatever the size of their numbers.
+bool DeGenreExact(Alo* e) { return DecompQRacVariablesUnite(e).exact; }
 
 bool PlusieursVariables(Alo* e) { return AUneVariable(e) && e->Variable() == sym::multiVar; }
 
@@ -82,7 +83,7 @@ bool EquivalentesNum(Alo* e, Alo* f) {
     const auto ae = FractionApproxDe(e);
     const auto af = ae ? FractionApproxDe(f) : std::nullopt;
     if (!af) return false;
-    const Egalite egaux = DeGenreRationnel(e) && DeGenreRationnel(f) ? kRationnelle : kDecimale;
+    const Egalite egaux = DeGenreExact(e) && DeGenreExact(f) ? kExacteAuDelaDe32Bits : kDecimale;
     return MemesFractions(*ae, *af, egaux).value_or(false);
 }
 

@@ -9,13 +9,14 @@
 // written, quadratic irrationals, every coefficient within the 32-bit
 // range), the products are compared exactly: 452 and 4,52*10^2 are equal,
 // 0,1+0,2 and 0,3 are equal, 1/3 and 0,333333333 are not.
-// When both are of a rational kind (no root, no approximate value) but a
-// number leaves the 32-bit range (0,3333333333 has ten digits), the 80-bit
-// approximate fractions are compared within 1E-15 (`kToleranceRationnelle`),
-// so 1/3 and a decimal still differ up to 15 significant digits. Only when
-// one side holds a root that is not a quadratic irrational is the decimal
-// tolerance of approximate values applied (`Proche`: relative 1E-10 above
-// 1, absolute below).
+// When both are of an exact kind (no root other than a square root, no
+// approximate value) but a number leaves the 32-bit range (0,3333333333
+// has ten digits), the 80-bit approximate fractions are compared within
+// 1E-15 (`kToleranceExacte`), so a fraction or a square root and a decimal
+// still differ up to 15 significant digits (rac(2) and 1,41421356237 are
+// not equivalent). Only when one side holds another root or an approximate
+// value is the decimal tolerance of approximate values applied (`Proche`:
+// relative 1E-10 above 1, absolute below).
 //
 // The domain test comes first and only for expressions of at most one
 // variable: both domains (SolutionIntervalles.h) must be computable and
@@ -33,7 +34,7 @@ bool EquivalentesNum(Alo* e, Alo* f);
 // both computable and different.
 bool DomainesDifferents(Alo* e, Alo* f);
 
-inline constexpr long double kToleranceRationnelle = 1E-15L;
+inline constexpr long double kToleranceExacte = 1E-15L;
 
 // The same monomials in the same order, the coefficients equal within the
 // decimal tolerance.

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEquivalence{"petit_coefficient_pas_nul", "0,00000000001x", "0", false},
                     CasEquivalence{"decimal_et_fraction", "0,25x", "x/4", true},
                     CasEquivalence{"racines_exactes", "rac(8)", "2rac(2)", true},
+                    CasEquivalence{"racine_et_valeur_approchee", "rac(2)", "1,41421356237", false},
+                    CasEquivalence{"coefficient_racine_approche", "rac(2)*x", "1,41421356237x", false},
                     CasEquivalence{"carre_de_racine", "rac(2)*rac(2)", "2", true},
                     CasEquivalence{"racines_approchees", "rac(2)+rac(3)", "rac(3)+rac(2)", true},
                     CasEquivalence{"racines_differentes", "rac(2)+rac(3)", "rac(5)", false}),
