@@ -2,8 +2,9 @@
 // typed and the interchange forms, give a result or the reader's error,
 // erreur_gene: never a crash, an exception of another kind or a hang. A
 // tab splits the bytes into the arguments of commands that take several
-// (for taper: the formula, then the edit commands); a command comparing in
-// a mode (equiv) runs in each mode, the bytes giving the rest.
+// (for taper: the formula, then the edit commands; for type: the problem
+// type, the formula, then the profile option); a command comparing in a
+// mode (equiv) runs in each mode, the bytes giving the rest.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -114,7 +114,10 @@ VerdictProbleme VerifierBienFormee(Alo* e) {
 
 VerdictProbleme VerifierBienFormeeSansTrou(Alo* e) {
     if (CommeExp(e) == nullptr) return VerifierBienFormee(e);
-    return VerifierBienFormee(e->Instancier(Liste1(Liste2(Symbole("?"), Entier(1)))));
+    VerdictProbleme verdict = VerifierBienFormee(e->Instancier(Liste1(Liste2(Symbole("?"), Entier(1)))));
+    // The author is shown the expression as written, holes included.
+    if (!verdict.Accepte()) verdict.valeur = ExpToStr(e);
+    return verdict;
 }
 
 }  // namespace quorvin

@@ -32,7 +32,7 @@ VerdictProbleme VerifierTypeProbleme(Alo* profil, Alo* e, Alo* typeProbleme);
 // domain, "ExpPasbienformee" otherwise.
 VerdictProbleme VerifierBienFormee(Alo* e);
 // The same once every placeholder "?" is replaced by 1: for expressions in
-// which the author left holes.
+// which the author left holes (the diagnostic shows them as written).
 VerdictProbleme VerifierBienFormeeSansTrou(Alo* e);
 
 }  // namespace quorvin

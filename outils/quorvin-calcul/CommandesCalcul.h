@@ -70,8 +70,8 @@ const CommandeCalcul* TrouverCommande(std::string_view nom);
 // in the linear form of the context.
 Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte);
 std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
-// A problem type named by its symbol (TpbResoudre) or its verb (resoudre)
-// (CommandesType.cpp).
+// A problem type named by its symbol (TpbResoudre) or its verb (resoudre);
+// null for any other name (CommandesType.cpp).
 Alo* TypeProbleme(const std::string& nom);
 
 // The commands, by domain.

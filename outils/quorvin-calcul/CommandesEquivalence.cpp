@@ -7,6 +7,7 @@
 #include "algebra/equivalence/ModesComparaison.h"
 #include "algebra/equivalence/VerificationEtape.h"
 #include "core/Base.h"
+#include "core/Cp1252.h"
 #include "core/atomes.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
 
@@ -24,8 +25,11 @@ struct ArgumentsComparaison {
 ArgumentsComparaison LireArgumentsComparaison(std::span<const std::string> arguments, std::size_t nombre,
                                               std::string_view usage) {
     if (arguments.size() == nombre) return {arguments};
-    if (arguments.size() == nombre + 2 && arguments[nombre] == "--type")
-        return {arguments.first(nombre), TypeProbleme(arguments[nombre + 1])};
+    if (arguments.size() == nombre + 2 && arguments[nombre] == "--type") {
+        Alo* type = TypeProbleme(arguments[nombre + 1]);
+        if (type == nullptr) LeverErreur(std::string("type de problème inconnu : "_cp) + arguments[nombre + 1]);
+        return {arguments.first(nombre), type};
+    }
     LeverErreur("arguments attendus : " + std::string(usage));
 }
 

@@ -26,12 +26,14 @@ Alo* Profil(std::span<const std::string> options) {
 
 }  // namespace
 
+// A type named with its symbol (TpbResoudre) or its verb (resoudre); null
+// for any other name, which the check treats as a type it does not know.
 Alo* TypeProbleme(const std::string& nom) {
     for (symbole* type : {sym::TpbCalculer, sym::TpbDevelopper, sym::TpbFactoriser, sym::TpbResoudre, sym::TpbProuver})
         if (EnMinuscules(nom) == EnMinuscules(type->nomAffiche) ||
             "tpb" + EnMinuscules(nom) == EnMinuscules(type->nomAffiche))
             return type;
-    return Symbole(nom);
+    return nullptr;
 }
 
 ResultatCommande CommandeType(const ContexteCommande& contexte, std::span<const std::string> arguments) {

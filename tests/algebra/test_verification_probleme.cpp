@@ -142,7 +142,11 @@ TEST_P(BienFormee, SelonLeStatut) {
     const CasBienFormee& c = GetParam();
     Alo* e = Formule(c.formule);
     EXPECT_EQ(CleDiagnostic(VerifierBienFormee(e).diagnostic), CleDiagnostic(c.sansTrou));
-    EXPECT_EQ(CleDiagnostic(VerifierBienFormeeSansTrou(e).diagnostic), CleDiagnostic(c.avecTrous));
+    const VerdictProbleme avecTrous = VerifierBienFormeeSansTrou(e);
+    EXPECT_EQ(CleDiagnostic(avecTrous.diagnostic), CleDiagnostic(c.avecTrous));
+    if (!avecTrous.Accepte()) {
+        EXPECT_EQ(Cp1252VersUtf8(avecTrous.valeur), test::Affichee(e));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
