@@ -113,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEquivalence{"relation_inachevee", "x=?", "x=1", false}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// Numbers beyond the 32-bit range make a node out of domain, so the
+// decision for a type refuses them first; compared directly, as the rules
+// may, exact kinds still differ from a decimal up to 15 digits.
+class EquivalenceNumerique : public test::TestAlgebre {};
+
+TEST_F(EquivalenceNumerique, LesGenresExactsRestentExactsAuDelaDe32Bits) {
+    const struct {
+        const char* e;
+        const char* f;
+        bool equivalentes;
+    } cas[] = {{"1/3", "0,3333333333", false},
+               {"1/3", "0,333333333333333333333", true},  // beyond the 80-bit reals
+               {"rac(2)", "1,41421356237", false},
+               {"x/3", "0,3333333333x", false},
+               {"2^40", "1099511627776", true},
+               {"2^40", "1099511627777", false},
+               {"0,1+0,2", "0,3", true}};
+    for (const auto& c : cas)
+        EXPECT_EQ(EquivalentesNum(Formule(c.e), Formule(c.f)), c.equivalentes) << c.e << " / " << c.f;
+}
+
 class ValeurDIdentite : public test::TestAlgebre {};
 
 TEST_F(ValeurDIdentite, DitSiLEgaliteEstUneIdentite) {
