@@ -58,8 +58,9 @@ std::string Aide() {
         texte += "  " + std::string(c.nom) + " " + std::string(c.arguments) + "\n      " + std::string(c.aide) + "\n";
     texte +=
         "\n"
-        "Exit status: 0 on success, 1 when the installation cannot be used, 2 for a\n"
-        "wrong command line or an expression the reader refuses.\n";
+        "Exit status: 0 on success, 1 when the installation cannot be used or for a\n"
+        "negative verdict (equiv: non), 2 for a wrong command line or an expression\n"
+        "the reader refuses.\n";
     return texte;
 }
 
@@ -116,13 +117,13 @@ int ExecuterCommande(const ContexteCommande& contexte, const std::vector<std::st
     std::vector<std::string> arguments;
     for (std::size_t i = 1; i < ligne.size(); ++i) arguments.push_back(Utf8VersCp1252(ligne[i]));
     try {
-        for (const ChampResultat& champ : TrouverCommande(ligne[0])->executer(contexte, arguments))
-            std::cout << Cp1252VersUtf8(TexteChamp(champ)) << '\n';
+        const ResultatCommande resultat = TrouverCommande(ligne[0])->executer(contexte, arguments);
+        for (const ChampResultat& champ : resultat) std::cout << Cp1252VersUtf8(TexteChamp(champ)) << '\n';
+        return resultat.sortie;
     } catch (const erreur_gene& e) {
         std::cerr << Cp1252VersUtf8(e.Message()) << '\n';
         return kEntreeIllisible;
     }
-    return kReussite;
 }
 
 }  // namespace

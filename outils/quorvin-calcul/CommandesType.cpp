@@ -24,6 +24,8 @@ Alo* Profil(std::span<const std::string> options) {
     throw erreur_gene("type : profil inconnu : " + options[1] + " (general ou strict)");
 }
 
+}  // namespace
+
 // A type named with its symbol (TpbResoudre) or its verb (resoudre); null
 // for any other name, which the check treats as a type it does not know.
 Alo* TypeProbleme(const std::string& nom) {
@@ -33,8 +35,6 @@ Alo* TypeProbleme(const std::string& nom) {
             return type;
     return nullptr;
 }
-
-}  // namespace
 
 ResultatCommande CommandeType(const ContexteCommande& contexte, std::span<const std::string> arguments) {
     Alo* profil = Profil(arguments.subspan(2));

@@ -1,7 +1,8 @@
 // Where quorvin-calcul finds its installation, and the engine set up from
 // it: the directory given with --root, else the directory of the tool's own
 // file (links followed), as for the editor; the operator definitions are
-// read from its "algebre" directory.
+// read from its "algebre" directory, the language texts from its
+// "Ressources" directory.
 #pragma once
 
 #include <string>

@@ -84,6 +84,22 @@ TEST_F(ProgrammeCalcul, StatutsDeSortie) {
     EXPECT_NE(sansInstallation.erreurs.find("operateurs.zud"), std::string::npos) << sansInstallation.erreurs;
 }
 
+// A verdict answers through the exit status too, and its reason in the
+// installation's language texts.
+TEST_F(ProgrammeCalcul, VerdictsDEquivalence) {
+    const Execution oui = Executer({"equiv", "Equiv", "0,1+0,2", "0,3"});
+    EXPECT_EQ(oui.code, 0) << oui.erreurs;
+    EXPECT_EQ(oui.sortie, "oui\n");
+    const Execution non = Executer({"--langue", "fr", "equiv", "Equiv", "x/x", "1"});
+    EXPECT_EQ(non.code, 1) << non.erreurs;
+    EXPECT_EQ(non.sortie, "non\nLes deux expressions ne sont pas définies pour les mêmes valeurs.\n");
+    EXPECT_EQ(Executer({"equiv", "Equiv", "2+)", "1"}).code, 2);
+    EXPECT_EQ(Executer({"equiv", "Equiv", "x", "x", "--type"}).code, 2);
+    const Execution etape = Executer({"etape", "2x=4", "x=3", "--type", "TpbResoudre"});
+    EXPECT_EQ(etape.code, 0) << etape.erreurs;
+    EXPECT_EQ(etape.sortie, "2 non_equivalentes\n");
+}
+
 TEST_F(ProgrammeCalcul, AideListeLesCommandes) {
     const Execution e = Executer({"--help"});
     EXPECT_EQ(e.code, 0);
