@@ -18,8 +18,7 @@ liste* NouvelleCellule() {
 
 }  // namespace
 
-liste* EnListe(Alo* x, std::string_view operation) {
-    if (EstListeOuVide(x)) return static_cast<liste*>(x);
+void ErreurPasUneListe(Alo* x, std::string_view operation) {
     LeverErreurAvec(std::string(operation) + ", l'argument n'est pas une liste", x);
 }
 
@@ -87,14 +86,6 @@ void ConstructeurListe::Ajouter(Alo* a) {
 
 // Accessors.
 
-Alo* Premier(const Alo* x) { return EstListe(x) ? static_cast<const liste*>(x)->premier : nullptr; }
-
-liste* Reste(const Alo* x) {
-    if (x == nullptr) return nullptr;
-    return EnListe(const_cast<Alo*>(x), "Reste")->reste;
-}
-
-Alo* Second(const Alo* x) { return Premier(Reste(x)); }
 Alo* Troisieme(const Alo* x) { return Premier(Reste(Reste(x))); }
 Alo* Quatrieme(const Alo* x) { return Premier(Reste(Reste(Reste(x)))); }
 Alo* PremierDuPremier(const Alo* x) { return Premier(Premier(x)); }
