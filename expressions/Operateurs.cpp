@@ -249,7 +249,7 @@ Alo* ChampOperateur(Alo* x, symbole* champ) { return get_prop(OperateurDe(x), ch
 namespace {
 
 // What the summary of `operateur` holds, read from its description.
-ResumeOperateur LireResume(Alo* operateur) {
+ResumeOperateur ResumeDecrit(Alo* operateur) {
     SuivreDescription(operateur);
     ResumeOperateur r;
     r.arite = AriteLue(get_prop(operateur, sym::arite));
@@ -267,21 +267,19 @@ ResumeOperateur LireResume(Alo* operateur) {
 
 }  // namespace
 
-const ResumeOperateur& Resume(Alo* operateur) {
+const ResumeOperateur& LireResume(Alo* operateur) {
     const uint64_t version = VersionOperateurs();
-    // An operator symbol keeps its summary (the map keeps its entries in
-    // place until the version changes).
-    symbole* s = EstSymbole(operateur) ? static_cast<symbole*>(operateur) : nullptr;
-    if (s != nullptr && s->resumeOperateur != nullptr && s->versionResume == version) return *s->resumeOperateur;
     Resumes& l = LesResumes();
     if (l.version != version) {
         l.parOperateur.clear();
         l.version = version;
     }
+    // The map keeps its entries in place until the version changes.
     auto& resumes = l.parOperateur;
     auto trouve = resumes.find(operateur);
-    if (trouve == resumes.end()) trouve = resumes.emplace(operateur, LireResume(operateur)).first;
-    if (s != nullptr) {
+    if (trouve == resumes.end()) trouve = resumes.emplace(operateur, ResumeDecrit(operateur)).first;
+    if (EstSymbole(operateur)) {
+        auto* s = static_cast<symbole*>(operateur);
         s->resumeOperateur = &trouve->second;
         s->versionResume = version;
     }
