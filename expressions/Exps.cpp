@@ -71,28 +71,7 @@ void ExpNonEnt::SetErrEnSoi(Alo* f) { RangerStatut(FErrEnSoi, f); }
 void ExpNonEnt::SetNumArgErr(liste* l) { RangerStatut(FNumArgErr, l); }
 void ExpNonEnt::SetNumArgIndef(liste* l) { RangerStatut(FNumArgIndef, l); }
 
-namespace {
-
-// The names of the forms the algebra keeps on nodes.
-int IndiceForme(const symbole* p) {
-    if (p == sym::MultiPolyNormalApprox) return 0;
-    if (p == sym::FractionNormaleApprox) return 1;
-    if (p == sym::FractionNormale) return 2;
-    return -1;
-}
-
-}  // namespace
-
 bool ExpNonEnt::LireChamp(const symbole* p, Alo*& valeur) {
-    if (const int k = IndiceForme(p); k >= 0) {
-        ListeForme& forme = listesFormes_[static_cast<std::size_t>(k)];
-        if (Alo* liste = nullptr; !forme.present && formes_ != nullptr && formes_->Liste(p, liste)) {
-            RangerStatut(forme.liste, liste);
-            forme.present = true;
-        }
-        valeur = forme.liste;
-        return true;
-    }
     if (p == sym::statut) valeur = FStatut;
     else if (p == exs::TypeValeur) valeur = FTypeValeur;
     else if (p == exs::Variable) valeur = FVariable;
@@ -112,13 +91,6 @@ bool ExpNonEnt::LireChamp(const symbole* p, Alo*& valeur) {
 }
 
 bool ExpNonEnt::EcrireChamp(const symbole* p, Alo* valeur) {
-    if (const int k = IndiceForme(p); k >= 0) {
-        ListeForme& forme = listesFormes_[static_cast<std::size_t>(k)];
-        RangerStatut(forme.liste, valeur);
-        forme.present = valeur != nullptr;
-        if (formes_ != nullptr) formes_->Oublier(p);
-        return true;
-    }
     if (p == sym::statut) SetStatut(valeur);
     else if (p == exs::TypeValeur) SetTypeValeur(valeur);
     else if (p == exs::Variable) SetVariable(valeur);
@@ -140,8 +112,7 @@ namespace {
 // Flags the names of the properties that nodes keep in fields.
 void NommerChampsNoeuds() {
     for (symbole* p : {sym::statut, exs::TypeValeur, exs::Variable, exs::Variables, sym::ExpErrEnSoi,
-                       sym::ListeNumArgErr, sym::ListeNumArgIndef, exs::valNumReelle, exs::ValNumInteger,
-                       sym::MultiPolyNormalApprox, sym::FractionNormaleApprox, sym::FractionNormale})
+                       sym::ListeNumArgErr, sym::ListeNumArgIndef, exs::valNumReelle, exs::ValNumInteger})
         p->nommeChamp = true;
 }
 
@@ -162,7 +133,6 @@ void ExpNonEnt::EmpilerContenu(std::vector<Alo*>& pile) const {
     for (Alo* champ : {FTypeValeur, FVariable, static_cast<Alo*>(FVariables), FStatut, FErrEnSoi,
                        static_cast<Alo*>(FNumArgErr), static_cast<Alo*>(FNumArgIndef)})
         pile.push_back(champ);
-    for (const ListeForme& forme : listesFormes_) pile.push_back(forme.liste);
 }
 
 Alo* ExpNonEnt::Instancier(Alo* liaisons) {

@@ -25,17 +25,9 @@
 // properties of the same names ("valNumReelle)", ValNumInteger, TypeValeur,
 // Variable, Variables, statut, ExpErrEnSoi, ListeNumArgErr, ListeNumArgIndef)
 // read and write these fields through get_prop and put_prop.
-//
-// Forms: the algebra keeps the normal forms it computes on a node in the
-// shape it computes with (`FormesNoeud`), freed with the node. The
-// properties of their names (MultiPolyNormalApprox, FractionNormaleApprox,
-// FractionNormale) read them as lists, built at the first read and kept; a
-// value written under one of these names replaces the form.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,16 +47,6 @@ inline constexpr long double kReelImpossible = 1.0444E+4932L;
 
 // The class of a node, in the order of the memory counters E0, E1, E2, En.
 enum class ClasseExp : uint8_t { zeroaire, unaire, binaire, naire };
-
-// What the algebra computes once per node and keeps beside its fields.
-class FormesNoeud {
-public:
-    virtual ~FormesNoeud() = default;
-    // The list form of the form named `cle`, when it was computed.
-    virtual bool Liste(const symbole* cle, Alo*& liste) const = 0;
-    // Forgets the form named `cle`: a value was written under its name.
-    virtual void Oublier(const symbole* cle) = 0;
-};
 
 class ExpNonEnt : public AloAvecPropEtRef {
 public:
@@ -135,9 +117,6 @@ public:
     // True from the node's entry in its registry until its checks are done.
     bool EnCreation() const { return enCreation_; }
     void FinirCreation() { enCreation_ = false; }
-    // The algebra's forms of the node; nothing before the first.
-    FormesNoeud* Formes() const { return formes_.get(); }
-    void SetFormes(std::unique_ptr<FormesNoeud> f) { formes_ = std::move(f); }
 
 protected:
     explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
@@ -158,14 +137,6 @@ private:
     liste* FNumArgIndef = nullptr;
     uint64_t hachage_ = 0;
     bool enCreation_ = true;
-    std::unique_ptr<FormesNoeud> formes_;
-    // The lists read or written under the names of the forms, in the order
-    // of `IndiceForme` (Exps.cpp); `present` tells an empty list from none.
-    struct ListeForme {
-        Alo* liste = nullptr;
-        bool present = false;
-    };
-    std::array<ListeForme, 3> listesFormes_{};
 };
 
 inline ExpNonEnt* CommeExp(Alo* x) {

@@ -1,11 +1,11 @@
 #include "algebra/polynomes/FractionsNormales.h"
 
-#include <memory>
 #include <numeric>
 
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/evaluation/EvaluationReelle.h"
+#include "algebra/FormesGardees.h"
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "algebra/polynomes/NombreCanonique.h"
@@ -20,7 +20,6 @@ namespace {
 
 template <class C>
 using Fraction = FractionPolynomes<C>;
-
 
 template <class C>
 Fraction<C> FractionDePolynome(Polynome<C> p) {
@@ -150,54 +149,6 @@ std::optional<Fraction<C>> LireFraction(Alo* memo) {
     return Fraction<C>{std::move(*n), std::move(*d)};
 }
 
-// The forms kept on a node, in the shape they are computed with: for each,
-// nothing before it is known, then the form or nothing when it cannot be
-// computed. Read as properties, they are written as lists.
-struct FormesCalculees final : FormesNoeud {
-    std::optional<std::optional<Polynome<long double>>> polynome;
-    std::optional<std::optional<Fraction<long double>>> approchee;
-    std::optional<std::optional<Fraction<CoefficientExact>>> exacte;
-
-    bool Liste(const symbole* cle, Alo*& liste) const override {
-        if (cle == sym::MultiPolyNormalApprox && polynome) liste = *polynome ? ListeDePolynome(**polynome) : Echec();
-        else if (cle == sym::FractionNormaleApprox && approchee)
-            liste = *approchee ? ListeDeFraction(**approchee) : Echec();
-        else if (cle == sym::FractionNormale && exacte) liste = *exacte ? ListeDeFraction(**exacte) : Echec();
-        else return false;
-        return true;
-    }
-    void Oublier(const symbole* cle) override {
-        if (cle == sym::MultiPolyNormalApprox) polynome.reset();
-        else if (cle == sym::FractionNormaleApprox) approchee.reset();
-        else if (cle == sym::FractionNormale) exacte.reset();
-    }
-};
-
-FormesCalculees& FormesDe(ExpNonEnt* n) {
-    if (n->Formes() == nullptr) n->SetFormes(std::make_unique<FormesCalculees>());
-    return static_cast<FormesCalculees&>(*n->Formes());
-}
-
-auto& FractionDesFormes(FormesCalculees& f, long double) { return f.approchee; }
-auto& FractionDesFormes(FormesCalculees& f, const CoefficientExact&) { return f.exacte; }
-
-// The form of n kept on it: read from what was written under `cle` (a list),
-// else `calculer(n)`; nothing past the depth guard, and then nothing is kept.
-template <class Forme, class Lire, class Calculer>
-Forme FormeDuNoeud(ExpNonEnt* n, std::optional<Forme>& gardee, symbole* cle, Lire lire, Calculer calculer) {
-    if (gardee) return *gardee;
-    if (Alo* ecrite = get_prop(n, cle)) {
-        Forme forme = lire(ecrite);
-        gardee = forme;
-        return forme;
-    }
-    GardeProfondeur garde;
-    if (garde.Depassee()) return Forme();
-    Forme forme = calculer(n);
-    gardee = forme;
-    return forme;
-}
-
 // The form of e kept under `cle`, computed first when it is missing.
 template <class C>
 std::optional<Fraction<C>> FractionGardee(Alo* e, symbole* cle) {
@@ -205,8 +156,10 @@ std::optional<Fraction<C>> FractionGardee(Alo* e, symbole* cle) {
         return FractionDePolynome(PolynomeConstant(*Constante(e, C{})));
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    return FormeDuNoeud(n, FractionDesFormes(FormesDe(n), C{}), cle, LireFraction<C>,
-                        [](Alo* x) { return Terminer(CalculerFraction<C>(x)); });
+    return FormeGardee(
+        n, cle, std::optional<Fraction<C>>(), LireFraction<C>,
+        [](Alo* x) { return Terminer(CalculerFraction<C>(x)); },
+        [](const std::optional<Fraction<C>>& f) -> Alo* { return f ? ListeDeFraction(*f) : Echec(); });
 }
 
 std::optional<Polynome<long double>> CalculerPolynome(Alo* n) {
@@ -315,9 +268,12 @@ std::optional<Polynome<long double>> PolynomeApproxDe(Alo* e) {
     if (EstEntier(e)) return PolynomeConstant<long double>(ValeurEntiere(e));
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    return FormeDuNoeud(
-        n, FormesDe(n).polynome, sym::MultiPolyNormalApprox,
-        [](Alo* memo) { return memo == Echec() ? std::nullopt : PolynomeApproxDeListe(memo); }, CalculerPolynome);
+    // The zero polynomial is the empty list, which a property cannot tell
+    // from an absent one: it is computed again, from its arguments' forms.
+    return FormeGardee(
+        n, sym::MultiPolyNormalApprox, std::optional<Polynome<long double>>(),
+        [](Alo* memo) { return memo == Echec() ? std::nullopt : PolynomeApproxDeListe(memo); }, CalculerPolynome,
+        [](const std::optional<Polynome<long double>>& p) -> Alo* { return p ? ListeDePolynome(*p) : Echec(); });
 }
 
 Alo* FractionNormaleApprox(Alo* e) { return ListeGardee(e, FractionApproxDe(e), sym::FractionNormaleApprox); }

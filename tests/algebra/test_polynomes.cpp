@@ -19,7 +19,6 @@
 #include "algebra/ServicesRegles.h"
 #include "algebra/polynomes/TypeCoefficients.h"
 #include "core/Listes.h"
-#include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/Temporaire.h"
 #include "expressions/Exps.h"
@@ -55,34 +54,6 @@ TEST_F(Polynomes, PolynomeApproche) {
     EXPECT_EQ(PolyMultiVarApprox(Formule("x=1")), Echec());
     // A coefficient below 1E-10 is zero.
     EXPECT_EQ(Texte(PolyMultiVarApprox(Formule("x+0,00000000001x^2"))), "((1.000000000 (x 1)))");
-}
-
-// The forms a node keeps read as its properties: the same list at each
-// read, the zero polynomial as the empty list, nothing before a form is
-// computed; a list written under a form's name replaces the form until it
-// is removed.
-TEST_F(Polynomes, FormesLuesEtEcritesCommeProprietes) {
-    Alo* e = Formule("(x+1)^2");
-    EXPECT_EQ(get_prop(e, sym::FractionNormale), nullptr);
-    const std::string calculee = Texte(FractionNormaleApprox(e));
-    Alo* lue = get_prop(e, sym::FractionNormaleApprox);
-    EXPECT_EQ(Texte(lue), calculee);
-    EXPECT_EQ(get_prop(e, sym::FractionNormaleApprox), lue);
-
-    Alo* autre = FractionNormaleApprox(Formule("x"));
-    put_prop(e, autre, sym::FractionNormaleApprox);
-    EXPECT_EQ(get_prop(e, sym::FractionNormaleApprox), autre);
-    EXPECT_EQ(Texte(FractionNormaleApprox(e)), Texte(autre));
-    SupprimerPropriete(e, sym::FractionNormaleApprox);
-    EXPECT_EQ(Texte(FractionNormaleApprox(e)), calculee);
-
-    Alo* zero = Formule("x-x");
-    ASSERT_TRUE(PolynomeApproxDe(zero).has_value());
-    EXPECT_TRUE(PolynomeApproxDe(zero)->empty());
-    EXPECT_EQ(get_prop(zero, sym::MultiPolyNormalApprox), nullptr);
-    EXPECT_EQ(get_prop(Formule("1/x"), sym::MultiPolyNormalApprox), nullptr);
-    EXPECT_EQ(PolyMultiVarApprox(Formule("1/x")), Echec());
-    EXPECT_EQ(get_prop(Formule("1/x"), sym::MultiPolyNormalApprox), Echec());
 }
 
 struct CasFraction {
