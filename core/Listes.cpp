@@ -16,6 +16,13 @@ liste* NouvelleCellule() {
     return LeMagasin().listes.Prendre(niveau == kZrefDurable ? 0 : niveau);
 }
 
+// Retenir, the container being a cell.
+void RetenirDans(const liste* cellule, Alo* v) {
+    const int16_t niveau = cellule->Zref();
+    if (niveau >= kZrefDurable) EleverNiveau(v, niveau);
+    else AjouterRef(v);
+}
+
 }  // namespace
 
 void ErreurPasUneListe(Alo* x, std::string_view operation) {
@@ -29,8 +36,8 @@ liste* Cons(Alo* a, Alo* l) {
     liste* c = NouvelleCellule();
     c->premier = a;
     c->reste = reste;
-    Retenir(a, c);
-    Retenir(reste, c);
+    RetenirDans(c, a);
+    RetenirDans(c, reste);
     return c;
 }
 
@@ -79,7 +86,7 @@ void ConstructeurListe::Ajouter(Alo* a) {
         tete_ = c;
     } else {
         queue_->reste = c;
-        Retenir(c, queue_);
+        RetenirDans(queue_, c);
     }
     queue_ = c;
 }
