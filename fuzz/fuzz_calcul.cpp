@@ -2,7 +2,8 @@
 // typed and the interchange forms, give a result or the reader's error,
 // erreur_gene: never a crash, an exception of another kind or a hang. A
 // tab splits the bytes into the arguments of commands that take several
-// (for taper: the formula, then the edit commands).
+// (for taper: the formula, then the edit commands; for type: the problem
+// type, the formula, then the profile option).
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

@@ -5,7 +5,8 @@
 // lives in the file of its domain (CommandesEvaluation.cpp,
 // CommandesFormesNormales.cpp …). A command reads its arguments, asks the
 // engine, and answers named fields, which the tool prints one per line as
-// "name: value", or on one line separated by tabs in a batch run.
+// "name: value" (the value alone for a field without a name), or on one
+// line separated by tabs in a batch run.
 // Texts are Windows-1252 inside, as everywhere in the program.
 #pragma once
 
@@ -24,6 +25,9 @@ struct ChampResultat {
     std::string valeur;
 };
 using ResultatCommande = std::vector<ChampResultat>;
+
+// "name: value", or the value alone when the field has no name.
+std::string TexteChamp(const ChampResultat& champ);
 
 struct ContexteCommande {
     // Expressions are read and printed in the interchange form.
@@ -73,5 +77,7 @@ ResultatCommande CommandeTaper(const ContexteCommande& contexte, std::span<const
 ResultatCommande CommandeStatut(const ContexteCommande& contexte, std::span<const std::string> arguments);
 // Solving (CommandesResolution.cpp).
 ResultatCommande CommandeResoudre(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Whether the engine can judge a problem (CommandesType.cpp).
+ResultatCommande CommandeType(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin

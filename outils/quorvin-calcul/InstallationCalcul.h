@@ -13,8 +13,11 @@ namespace quorvin {
 std::string RepertoireDuProgramme();
 
 // Sets the engine up from the installation at `racine`, through the
-// engine's one set-up (once per process); answers false and the reason
-// (Windows-1252) when it cannot.
-bool PreparerMoteurCalcul(const std::string& racine, std::string& erreur);
+// engine's one set-up (once per process), with the language texts of its
+// "Ressources" directory: "Textes-<langue>.txt" when a language is given,
+// else the installation's own "Textes.txt" (the keys stand for their texts
+// when it has none). Answers false and the reason (Windows-1252) when it
+// cannot.
+bool PreparerMoteurCalcul(const std::string& racine, const std::string& langue, std::string& erreur);
 
 }  // namespace quorvin

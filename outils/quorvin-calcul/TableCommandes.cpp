@@ -36,6 +36,11 @@ constexpr std::array kCommandes = {
                    "fault, the numbers of its arguments in error and undefined, its value type, its variables and "
                    "its exponent range",
                    CommandeStatut},
+    CommandeCalcul{"type", "TYPE EXPR [--profil general|strict]", {2, true},
+                   "whether the engine can judge a problem of TYPE (TpbCalculer, TpbDevelopper, TpbFactoriser, "
+                   "TpbResoudre, TpbProuver, or the verb alone: resoudre) on EXPR, in the editor's general profile "
+                   "or the strict one: \"accepte\", or the diagnostic text in the installation's language",
+                   CommandeType},
 };
 
 }  // namespace
@@ -46,6 +51,10 @@ const CommandeCalcul* TrouverCommande(std::string_view nom) {
     for (const CommandeCalcul& c : kCommandes)
         if (c.nom == nom) return &c;
     return nullptr;
+}
+
+std::string TexteChamp(const ChampResultat& champ) {
+    return champ.nom.empty() ? champ.valeur : champ.nom + ": " + champ.valeur;
 }
 
 Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte) {

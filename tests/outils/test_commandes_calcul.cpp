@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "solutions: x = 2 - z et y = -1 - z\tlibres: 1"},
         CasLigne{"resoudre_systeme_faux", "resoudre\tx+y=1 et x+y=2", false, "solutions: faux"},
         CasLigne{"resoudre_echange", "resoudre\t_sqrt_x=2", true, "solutions: erreur"},
+        CasLigne{"type_accepte", "type\tTpbResoudre\tx^2-1=0", false, "accepte"},
+        CasLigne{"type_verbe_seul", "type\tfactoriser\tx^3-x\t--profil\tgeneral", false, "accepte"},
+        CasLigne{"type_strict", "type\tresoudre\tx^2>1\t--profil\tstrict", false, "InequaMonoMaxDg"},
+        CasLigne{"type_resolution", "type\tTpbFactoriser\tx^3-x\t--profil\tresolution", false, "FactoMaxi1VarDg2"},
+        CasLigne{"type_rationnelle", "type\tTpbResoudre\t1/x=2", false, "ResoudreRelationNonPolynomiale"},
+        CasLigne{"type_inconnu", "type\tTpbVide\tx", false, "TypePBinconnu"},
+        CasLigne{"type_echange", "type\tcalculer\t_sqrt_8", true, "accepte"},
+        CasLigne{"type_profil_inconnu", "type\tresoudre\tx=1\t--profil\tbof", false,
+                 "erreur: type : profil inconnu : bof (general ou strict)"},
+        CasLigne{"type_option_inconnue", "type\tresoudre\tx=1\t--bof", false,
+                 "erreur: type : options attendues : --profil general|strict"},
+        CasLigne{"type_illisible", "type\tresoudre\t(", false, "erreur: expression mal terminée : ("},
         CasLigne{"commande_inconnue", "racine\t4", false, "erreur: commande inconnue : racine"},
         CasLigne{"sans_argument", "valeur", false, "erreur: valeur attend 1 argument(s) : EXPR"},
         CasLigne{"trop_d_arguments", "valeur\t1\t2", false, "erreur: valeur attend 1 argument(s) : EXPR"},
@@ -100,7 +112,7 @@ TEST_F(TableCommandesCalcul, ChaqueCommandeEstDocumenteeEtRepond) {
         for (int i = 0; i < commande.nombreArguments.minimum; ++i) ligne += "\tx+1";
         const std::string resultat = ExecuterLigne({}, ligne);
         EXPECT_FALSE(resultat.starts_with("erreur")) << resultat;
-        EXPECT_NE(resultat.find(": "), std::string::npos) << resultat;
+        EXPECT_FALSE(resultat.empty()) << commande.nom;
     }
     EXPECT_EQ(TrouverCommande("inconnue"), nullptr);
 }
