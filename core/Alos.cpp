@@ -111,6 +111,15 @@ void EleverNiveau(Alo* x, int16_t niveau) {
     while (pile.size() > base) {
         Alo* v = pile.back();
         pile.pop_back();
+        // The cells of a list are raised along their rest, their elements
+        // stacked.
+        while (EstListe(v)) {
+            liste* cellule = static_cast<liste*>(v);
+            if (cellule->Zref() >= niveau) break;
+            cellule->SetZref(niveau);
+            if (cellule->premier != nullptr) pile.push_back(cellule->premier);
+            v = cellule->reste;
+        }
         if (v == nullptr || v->Zref() >= niveau) continue;
         v->SetZref(niveau);
         v->EmpilerContenu(pile);

@@ -16,10 +16,16 @@ liste* NouvelleCellule() {
     return LeMagasin().listes.Prendre(niveau == kZrefDurable ? 0 : niveau);
 }
 
+// Retenir, the container being a cell.
+void RetenirDans(const liste* cellule, Alo* v) {
+    const int16_t niveau = cellule->Zref();
+    if (niveau >= kZrefDurable) EleverNiveau(v, niveau);
+    else AjouterRef(v);
+}
+
 }  // namespace
 
-liste* EnListe(Alo* x, std::string_view operation) {
-    if (EstListeOuVide(x)) return static_cast<liste*>(x);
+void ErreurPasUneListe(Alo* x, std::string_view operation) {
     LeverErreurAvec(std::string(operation) + ", l'argument n'est pas une liste", x);
 }
 
@@ -30,8 +36,8 @@ liste* Cons(Alo* a, Alo* l) {
     liste* c = NouvelleCellule();
     c->premier = a;
     c->reste = reste;
-    Retenir(a, c);
-    Retenir(reste, c);
+    RetenirDans(c, a);
+    RetenirDans(c, reste);
     return c;
 }
 
@@ -80,21 +86,13 @@ void ConstructeurListe::Ajouter(Alo* a) {
         tete_ = c;
     } else {
         queue_->reste = c;
-        Retenir(c, queue_);
+        RetenirDans(queue_, c);
     }
     queue_ = c;
 }
 
 // Accessors.
 
-Alo* Premier(const Alo* x) { return EstListe(x) ? static_cast<const liste*>(x)->premier : nullptr; }
-
-liste* Reste(const Alo* x) {
-    if (x == nullptr) return nullptr;
-    return EnListe(const_cast<Alo*>(x), "Reste")->reste;
-}
-
-Alo* Second(const Alo* x) { return Premier(Reste(x)); }
 Alo* Troisieme(const Alo* x) { return Premier(Reste(Reste(x))); }
 Alo* Quatrieme(const Alo* x) { return Premier(Reste(Reste(Reste(x)))); }
 Alo* PremierDuPremier(const Alo* x) { return Premier(Premier(x)); }

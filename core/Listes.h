@@ -37,9 +37,18 @@ public:
     explicit liste(int16_t zref) : AloAvecRef(Genre::liste, zref) {}
 };
 
+inline bool EstListe(const Alo* x) { return x != nullptr && x->genre() == Genre::liste; }
+inline bool EstListeOuVide(const Alo* x) { return x == nullptr || x->genre() == Genre::liste; }
+
+// The error of a list operation given a value that is not a list.
+[[noreturn]] void ErreurPasUneListe(Alo* x, std::string_view operation);
+
 // Casts with the class check of the list operations: null stays null, a value
 // that is not a list raises an error naming the operation.
-liste* EnListe(Alo* x, std::string_view operation);
+inline liste* EnListe(Alo* x, std::string_view operation) {
+    if (!EstListeOuVide(x)) ErreurPasUneListe(x, operation);
+    return static_cast<liste*>(x);
+}
 
 // Construction.
 liste* Cons(Alo* a, Alo* l);
@@ -66,9 +75,12 @@ private:
 };
 
 // Accessors; none changes a count.
-Alo* Premier(const Alo* x);
-liste* Reste(const Alo* x);
-Alo* Second(const Alo* x);
+inline Alo* Premier(const Alo* x) { return EstListe(x) ? static_cast<const liste*>(x)->premier : nullptr; }
+inline liste* Reste(const Alo* x) {
+    if (x == nullptr) return nullptr;
+    return EnListe(const_cast<Alo*>(x), "Reste")->reste;
+}
+inline Alo* Second(const Alo* x) { return Premier(Reste(x)); }
 Alo* Troisieme(const Alo* x);
 Alo* Quatrieme(const Alo* x);
 Alo* PremierDuPremier(const Alo* x);
@@ -80,8 +92,6 @@ Alo* Nieme(liste* l, int32_t n);
 liste* DerniereCellule(liste* l);
 Alo* Dernier(liste* l);
 int32_t Longueur(const liste* l);
-inline bool EstListe(const Alo* x) { return x != nullptr && x->genre() == Genre::liste; }
-inline bool EstListeOuVide(const Alo* x) { return x == nullptr || x->genre() == Genre::liste; }
 bool EstPlate(const liste* l);
 
 // Destructive setters.

@@ -15,6 +15,7 @@
 namespace quorvin {
 
 class liste;
+struct ResumeOperateur;  // of the expression layer
 
 // The builtin function attached to a symbol: receives the list of its
 // evaluated arguments.
@@ -32,6 +33,11 @@ public:
     // their own (`LireChamp`, `EcrireChamp`): get_prop and put_prop ask the
     // value first.
     bool nommeChamp = false;
+    // The expression layer's summary of the symbol as an operator, and the
+    // version of the operators it was read from: a summary of another
+    // version is read again.
+    const ResumeOperateur* resumeOperateur = nullptr;
+    uint64_t versionResume = 0;
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     bool EgalExact(const Alo& autre) const override;

@@ -1,6 +1,5 @@
 #include "expressions/Operateurs.h"
 
-#include <array>
 #include <cstdint>
 #include <unordered_map>
 
@@ -28,13 +27,6 @@ std::vector<symbole*>& Table() {
 
 struct Resumes {
     std::unordered_map<const Alo*, ResumeOperateur> parOperateur;
-    // The summaries asked for lately, by the operator's address: a node's
-    // creation asks several times (the map keeps its entries in place).
-    struct Recent {
-        const Alo* operateur = nullptr;
-        const ResumeOperateur* resume = nullptr;
-    };
-    std::array<Recent, 64> recents{};
     uint64_t version = 0;  // of the operators they were read from
 };
 
@@ -254,20 +246,10 @@ Alo* OperateurDe(Alo* x) {
 
 Alo* ChampOperateur(Alo* x, symbole* champ) { return get_prop(OperateurDe(x), champ); }
 
-const ResumeOperateur& Resume(Alo* operateur) {
-    Resumes& l = LesResumes();
-    if (l.version != VersionOperateurs()) {
-        l.parOperateur.clear();
-        l.recents.fill({});
-        l.version = VersionOperateurs();
-    }
-    auto& recent = l.recents[(reinterpret_cast<std::uintptr_t>(operateur) >> 4) % l.recents.size()];
-    if (recent.resume != nullptr && recent.operateur == operateur) return *recent.resume;
-    auto& resumes = l.parOperateur;
-    if (const auto trouve = resumes.find(operateur); trouve != resumes.end()) {
-        recent = {operateur, &trouve->second};
-        return trouve->second;
-    }
+namespace {
+
+// What the summary of `operateur` holds, read from its description.
+ResumeOperateur ResumeDecrit(Alo* operateur) {
     SuivreDescription(operateur);
     ResumeOperateur r;
     r.arite = AriteLue(get_prop(operateur, sym::arite));
@@ -280,7 +262,28 @@ const ResumeOperateur& Resume(Alo* operateur) {
     r.typesArguments = get_prop(operateur, sym::type_argument);
     r.typesResultat = get_prop(operateur, sym::type_resultat);
     r.contraintes = get_prop(operateur, exs::constraintes_arguments);
-    return resumes.emplace(operateur, r).first->second;
+    return r;
+}
+
+}  // namespace
+
+const ResumeOperateur& LireResume(Alo* operateur) {
+    const uint64_t version = VersionOperateurs();
+    Resumes& l = LesResumes();
+    if (l.version != version) {
+        l.parOperateur.clear();
+        l.version = version;
+    }
+    // The map keeps its entries in place until the version changes.
+    auto& resumes = l.parOperateur;
+    auto trouve = resumes.find(operateur);
+    if (trouve == resumes.end()) trouve = resumes.emplace(operateur, ResumeDecrit(operateur)).first;
+    if (EstSymbole(operateur)) {
+        auto* s = static_cast<symbole*>(operateur);
+        s->resumeOperateur = &trouve->second;
+        s->versionResume = version;
+    }
+    return trouve->second;
 }
 
 int32_t Arite(Alo* x) { return Resume(OperateurDe(x)).arite; }

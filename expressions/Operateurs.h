@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Alos.h"
+#include "core/atomes.h"
 
 namespace quorvin {
 
@@ -62,7 +63,16 @@ struct ResumeOperateur {
     Alo* typesResultat = nullptr;   // type_resultat
     Alo* contraintes = nullptr;     // constraintes_arguments
 };
-const ResumeOperateur& Resume(Alo* operateur);
+// Reads the summary and keeps it on an operator symbol.
+const ResumeOperateur& LireResume(Alo* operateur);
+// The summary kept on the symbol when it is of the operators' version.
+inline const ResumeOperateur& Resume(Alo* operateur) {
+    if (EstSymbole(operateur)) {
+        const symbole* s = static_cast<const symbole*>(operateur);
+        if (s->resumeOperateur != nullptr && s->versionResume == VersionOperateurs()) return *s->resumeOperateur;
+    }
+    return LireResume(operateur);
+}
 
 // The accessors accept an operator or an expression (whose operator is read,
 // through a cursor marker to the marked sub-expression).

@@ -154,20 +154,26 @@ bool EstNaturelEcrit(Alo* x) {
 }
 
 liste* ParentheserArguments(Alo* operateur, liste* arguments) {
-    std::vector<bool> entre;
-    bool aucune = true;
+    const liste* premiereEntre = nullptr;
     Alo* precedent = nullptr;
-    for (const liste* c = arguments; c != nullptr; c = c->reste) {
+    for (const liste* c = arguments; c != nullptr && premiereEntre == nullptr; c = c->reste) {
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        entre.push_back(ABesoinDeParentheses(operateur, c->premier, precedent, suivant));
-        aucune = aucune && !entre.back();
+        if (ABesoinDeParentheses(operateur, c->premier, precedent, suivant)) premiereEntre = c;
         precedent = c->premier;
     }
-    if (aucune) return arguments;
+    if (premiereEntre == nullptr) return arguments;
+    // From the first argument to bracket on, each is decided again beside
+    // its neighbours as they were given.
     ConstructeurListe resultat;
-    std::size_t i = 0;
-    for (const liste* c = arguments; c != nullptr; c = c->reste, ++i)
-        resultat.Ajouter(entre[i] ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
+    precedent = nullptr;
+    bool apres = false;
+    for (const liste* c = arguments; c != nullptr; c = c->reste) {
+        apres = apres || c == premiereEntre;
+        Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
+        const bool entre = apres && ABesoinDeParentheses(operateur, c->premier, precedent, suivant);
+        resultat.Ajouter(entre ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
+        precedent = c->premier;
+    }
     return resultat.Resultat();
 }
 

@@ -38,7 +38,21 @@ std::optional<Fraction<long double>> FractionDe(Alo* e, long double) { return Fr
 std::optional<Fraction<CoefficientExact>> FractionDe(Alo* e, const CoefficientExact&) { return FractionExacteDe(e); }
 
 template <class C>
+bool EstUn(const Polynome<C>& p) {
+    return p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient);
+}
+
+template <class C>
 std::optional<Fraction<C>> Somme(const Fraction<C>& f, const Fraction<C>& g) {
+    // Two polynomials: a product by 1 gives back its other factor, without
+    // the copies.
+    if (EstUn(f.denominateur) && EstUn(g.denominateur)) {
+        const Polynome<C>& nd = EstUn(f.numerateur) ? g.denominateur : f.numerateur;
+        const Polynome<C>& dn = EstUn(g.numerateur) ? f.denominateur : g.numerateur;
+        auto n = SommePolynomes(nd, dn);
+        if (!n) return std::nullopt;
+        return Fraction<C>{std::move(*n), g.denominateur};
+    }
     const auto nd = ProduitPolynomes(f.numerateur, g.denominateur);
     const auto dn = ProduitPolynomes(g.numerateur, f.denominateur);
     const auto n = nd && dn ? SommePolynomes(*nd, *dn) : std::nullopt;
@@ -59,9 +73,9 @@ template <class C>
 std::optional<Fraction<C>> Accumuler(Alo* arguments, bool somme) {
     std::optional<Fraction<C>> r;
     for (Alo* a = arguments; EstListe(a); a = Reste(a)) {
-        const auto f = FractionDe(Premier(a), C{});
+        auto f = FractionDe(Premier(a), C{});
         if (!f) return std::nullopt;
-        r = !r ? f : somme ? Somme(*r, *f) : Produit(*r, *f);
+        r = !r ? std::move(f) : somme ? Somme(*r, *f) : Produit(*r, *f);
         if (!r) return std::nullopt;
     }
     return r;
