@@ -44,6 +44,17 @@ const CasImage kCas[] = {
      R"B((calques (F (KE 9 9 9 9 (F "x" "=" "2")) (commentaire "  par division")) (contour (0))))B"},
     {"titre_et_encres", 18,
      R"B((E 1 (titre "Résoudre :") (F (encre 32768 "x") "+" (encre 8388736 "y") "=" (encre 8421504 "0"))))B"_cp},
+    {"signes_et_relations", 18,
+     R"B((F "a" plus "b" moins "c" fois "d" egal "e" different "f" inferieur "g" superieur "h" inferieur-egal "i"
+        superieur-egal "j" fleche "k"))B"},
+    {"signes_a_12_points", 12, R"B((F "a" plus "b" moins "c" fois "d" egal "e" inferieur-egal "f" fleche "g"))B"},
+    {"marques_entre_etapes", 18,
+     R"B((F (E 0 (K 4 4 4 4 "x") (F (equivalence 2) (commentaire "ok")) (K 4 4 4 4 "y")) (blanc 10 3 3)
+        (equivalence 3) (encre 16711680 (equivalence 5)) (encre 255 (equivalence 7)) entre-essais
+        (E 0 (fourche-debut 3) (F (fourche-bas 3) (commentaire "un")) "x")
+        (E 0 (fourche-milieu 3) (F (fourche-bas 3) (commentaire "deux")) "y")
+        (E 0 (fourche-fin 3) (F (fourche-bas 3) (commentaire "trois")) "z")
+        (bouton 60 12 12 "Fin")))B"},
 };
 
 void PrintTo(const CasImage& cas, std::ostream* os) { *os << cas.nom; }
