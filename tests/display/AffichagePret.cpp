@@ -5,6 +5,7 @@
 #include "display/Affichage.h"
 #include "display/NotationBoites.h"
 #include "tests/expressions/ExpressionsPretes.h"
+#include "tests/expressions/OperateursReels.h"
 
 namespace quorvin::test {
 
@@ -21,17 +22,22 @@ private:
     QGuiApplication* application_;
 };
 
-}  // namespace
-
-void AffichagePret() {
-    static const bool pret = [] {
+// The toolkit, the engine prepared by `expressions`, then the display; once.
+void Preparer(void (*expressions)()) {
+    static const bool pret = [expressions] {
         testing::AddGlobalTestEnvironment(new FinApplication(ApplicationSansFenetre()));
-        ExpressionsPretes();
+        expressions();
         PreparerAffichage();
         return true;
     }();
     (void)pret;
 }
+
+}  // namespace
+
+void AffichagePret() { Preparer(&ExpressionsPretes); }
+
+void AffichageOperateursReelsPret() { Preparer(&OperateursReels); }
 
 TBoite* Boites(std::string_view notation, int taille) { return LireBoites(notation, taille).racine; }
 

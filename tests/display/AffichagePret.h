@@ -17,9 +17,13 @@ class TBoite;
 namespace quorvin::test {
 
 void AffichagePret();
+// The same with the installation's operator file (tests/expressions/OperateursReels.h);
+// one test program calls one of the two.
+void AffichageOperateursReelsPret();
 
 // A test run with the display set up and values counted, as after start-up.
 using TestAffichage = TestCompte<AffichagePret>;
+using TestAffichageReel = TestCompte<AffichageOperateursReelsPret>;
 
 // The boxes of the notation (display/NotationBoites.h) at `taille` points,
 // laid out.
