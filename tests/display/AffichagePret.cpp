@@ -4,6 +4,7 @@
 
 #include "display/Affichage.h"
 #include "display/NotationBoites.h"
+#include "display/UBoite.h"
 #include "tests/expressions/ExpressionsPretes.h"
 #include "tests/expressions/OperateursReels.h"
 
@@ -38,6 +39,12 @@ void Preparer(void (*expressions)()) {
 void AffichagePret() { Preparer(&ExpressionsPretes); }
 
 void AffichageOperateursReelsPret() { Preparer(&OperateursReels); }
+
+std::ostream& operator<<(std::ostream& os, const Taille& t) {
+    return os << t.largeur << " x " << t.haut << " + " << t.bas;
+}
+
+Taille TailleDe(const TBoite* b) { return {b->Largeur(), b->Haut(), b->Bas()}; }
 
 TBoite* Boites(std::string_view notation, int taille) { return LireBoites(notation, taille).racine; }
 

@@ -25,15 +25,6 @@ namespace quorvin::test {
 
 namespace {
 
-struct Taille {
-    int largeur, haut, bas;
-    bool operator==(const Taille&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Taille& t) {
-    return os << t.largeur << " x " << t.haut << " + " << t.bas;
-}
-Taille TailleDe(const TBoite* b) { return {b->Largeur(), b->Haut(), b->Bas()}; }
-
 bool Allume(const Canevas& c, int x, int y) { return c.Pixel(x, y) != kBlanc; }
 
 // The box drawn alone at (10, 10) on a white bitmap.
