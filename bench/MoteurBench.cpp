@@ -22,4 +22,29 @@ std::map<std::string, std::vector<std::string>> LireCorpus(const std::string& ch
     return categories;
 }
 
+namespace {
+
+std::vector<std::string> Systemes() {
+    std::vector<std::string> systemes;
+    for (int i = 1; i <= 50; ++i) {
+        const std::string a = std::to_string(i % 7 + 1), b = std::to_string(i % 5 + 2), c = std::to_string(i % 9);
+        systemes.push_back(a + "x+" + b + "y=" + c + " et x-y=" + std::to_string(i));
+        systemes.push_back("x+y+z=" + c + " et " + a + "x-y+" + b + "z=1 et x+2y-z=" + std::to_string(i));
+    }
+    return systemes;
+}
+
+}  // namespace
+
+const std::vector<std::string>& TextesScolaires(const std::string& categorie) {
+    static const auto corpus = [] {
+        MoteurPret();
+        auto c = LireCorpus(QV_BENCH_DONNEES "/expressions_scolaires.txt");
+        c.merge(LireCorpus(QV_BENCH_DONNEES "/relations_scolaires.txt"));
+        c["systeme"] = Systemes();
+        return c;
+    }();
+    return corpus.at(categorie);
+}
+
 }  // namespace quorvin

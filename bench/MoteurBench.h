@@ -15,4 +15,9 @@ void MoteurPret();
 // typed forms (Windows-1252) by category. Raises when it is empty.
 std::map<std::string, std::vector<std::string>> LireCorpus(const std::string& chemin);
 
+// The typed forms of a category of the school corpora (expressions and
+// relations), or of "systeme", linear systems of 2 and 3 equations; the
+// engine set up on the first call.
+const std::vector<std::string>& TextesScolaires(const std::string& categorie);
+
 }  // namespace quorvin

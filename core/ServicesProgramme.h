@@ -12,6 +12,10 @@
 
 namespace quorvin {
 
+class Alo;
+
+inline Alo* SansReglage(Alo*) { return nullptr; }
+
 struct ServicesProgramme {
     // Who the engine shows its messages to; without windows, the standard
     // error.
@@ -25,7 +29,13 @@ struct ServicesProgramme {
     // Where trace lines go; without a trace window, nowhere.
     ServiceObjet<SortieTrace> sortieTrace{"ServicesProgramme.sortieTrace", &sansTrace};
 
-    auto Tous() const { return std::tie(interlocuteur, texteLangue, arret, sortieTrace); }
+    // The value of a setting of the program (a property of the settings
+    // object that the preferences fill, `verification` for instance), null
+    // when it has none. Until the preferences are applied, no setting has a
+    // value and each reader takes its own default.
+    Service<Alo*(Alo* nom)> reglage{"ServicesProgramme.reglage", SansReglage};
+
+    auto Tous() const { return std::tie(interlocuteur, texteLangue, arret, sortieTrace, reglage); }
 };
 
 constinit inline ServicesProgramme servicesProgramme;

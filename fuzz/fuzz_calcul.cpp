@@ -2,7 +2,9 @@
 // typed and the interchange forms, give a result or the reader's error,
 // erreur_gene: never a crash, an exception of another kind or a hang. A
 // tab splits the bytes into the arguments of commands that take several
-// (for taper: the formula, then the edit commands).
+// (for taper: the formula, then the edit commands; for type: the problem
+// type, the formula, then the profile option); a command comparing in a
+// mode (equiv) runs in each mode, the bytes giving the rest.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,18 +34,33 @@ std::vector<std::string> Arguments(std::string_view octets, NombreArguments nomb
     return arguments;
 }
 
+constexpr std::string_view kModes[] = {"idem", "=AC01", "Equiv", "idem-subst", "=AC01-subst", "Equiv-subst"};
+
+void Executer(const CommandeCalcul& commande, const std::vector<std::string>& arguments) {
+    for (bool echange : {false, true}) {
+        try {
+            commande.executer({echange}, arguments);
+        } catch (const erreur_gene&) {
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     MoteurPret();
     const std::string_view octets(reinterpret_cast<const char*>(data), size);
     for (const CommandeCalcul& commande : TableCommandes()) {
-        const std::vector<std::string> arguments = Arguments(octets, commande.nombreArguments);
-        for (bool echange : {false, true}) {
-            try {
-                commande.executer({echange}, arguments);
-            } catch (const erreur_gene&) {
-            }
+        if (!commande.arguments.starts_with("MODE")) {
+            Executer(commande, Arguments(octets, commande.nombreArguments));
+            continue;
+        }
+        NombreArguments reste = commande.nombreArguments;
+        --reste.minimum;
+        for (std::string_view mode : kModes) {
+            std::vector<std::string> arguments = Arguments(octets, reste);
+            arguments.insert(arguments.begin(), std::string(mode));
+            Executer(commande, arguments);
         }
     }
     LibererTout(kZrefDurable);

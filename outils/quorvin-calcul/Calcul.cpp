@@ -1,5 +1,6 @@
 #include "outils/quorvin-calcul/Calcul.h"
 
+#include <cctype>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -23,6 +24,7 @@ constexpr int kEntreeIllisible = 2;
 
 struct OptionsCalcul {
     std::string racine;
+    std::string langue;
     bool echange = false;
     bool aide = false;
     bool lot = false;
@@ -32,8 +34,8 @@ struct OptionsCalcul {
 
 std::string Aide() {
     std::string texte =
-        "Usage: quorvin-calcul [--root DIR] [--echange] COMMAND ARGUMENT...\n"
-        "       quorvin-calcul [--root DIR] [--echange] --lot FILE|-\n"
+        "Usage: quorvin-calcul [--root DIR] [--langue CODE] [--echange] COMMAND ARGUMENT...\n"
+        "       quorvin-calcul [--root DIR] [--langue CODE] [--echange] --lot FILE|-\n"
         "\n"
         "Runs the algebra engine of Quorvin Editor without a window. Expressions are\n"
         "written in the typed linear form (rac, *, ^, \",\" for decimals), or in the\n"
@@ -41,6 +43,9 @@ std::string Aide() {
         "\n"
         "Options:\n"
         "  --root DIR   use the installation in DIR instead of the tool's own directory\n"
+        "  --langue CODE\n"
+        "               messages in the language CODE (fr, en: Ressources/Textes-CODE.txt)\n"
+        "               instead of the installation's own\n"
         "  --echange    read and print expressions in the interchange form\n"
         "  --lot FILE   run one command per line of FILE (- for the standard input),\n"
         "               its name and arguments separated by tabs; print one result\n"
@@ -53,8 +58,9 @@ std::string Aide() {
         texte += "  " + std::string(c.nom) + " " + std::string(c.arguments) + "\n      " + std::string(c.aide) + "\n";
     texte +=
         "\n"
-        "Exit status: 0 on success, 1 when the installation cannot be used, 2 for a\n"
-        "wrong command line or an expression the reader refuses.\n";
+        "Exit status: 0 on success, 1 when the installation cannot be used or for a\n"
+        "negative verdict (equiv: non), 2 for a wrong command line or an expression\n"
+        "the reader refuses.\n";
     return texte;
 }
 
@@ -71,6 +77,8 @@ std::string LireOptions(int argc, char** argv, OptionsCalcul& options) {
             options.echange = true;
         } else if (argument == "--root" && suivant) {
             options.racine = argv[++i];
+        } else if (argument == "--langue" && suivant) {
+            options.langue = argv[++i];
         } else if (argument == "--lot" && suivant) {
             options.lot = true;
             options.fichierLot = argv[++i];
@@ -81,6 +89,8 @@ std::string LireOptions(int argc, char** argv, OptionsCalcul& options) {
         }
     }
     if (options.aide) return {};
+    for (char c : options.langue)
+        if (!std::isalpha(static_cast<unsigned char>(c))) return "a language code is made of letters: " + options.langue;
     if (options.lot && !options.commande.empty()) return "--lot takes no command";
     if (!options.lot && options.commande.empty()) return "no command given";
     if (options.lot) return {};
@@ -107,13 +117,13 @@ int ExecuterCommande(const ContexteCommande& contexte, const std::vector<std::st
     std::vector<std::string> arguments;
     for (std::size_t i = 1; i < ligne.size(); ++i) arguments.push_back(Utf8VersCp1252(ligne[i]));
     try {
-        for (const ChampResultat& champ : TrouverCommande(ligne[0])->executer(contexte, arguments))
-            std::cout << champ.nom << ": " << Cp1252VersUtf8(champ.valeur) << '\n';
+        const ResultatCommande resultat = TrouverCommande(ligne[0])->executer(contexte, arguments);
+        for (const ChampResultat& champ : resultat) std::cout << Cp1252VersUtf8(TexteChamp(champ)) << '\n';
+        return resultat.sortie;
     } catch (const erreur_gene& e) {
         std::cerr << Cp1252VersUtf8(e.Message()) << '\n';
         return kEntreeIllisible;
     }
-    return kReussite;
 }
 
 }  // namespace
@@ -131,7 +141,7 @@ int LancerCalcul(int argc, char** argv) {
     }
     const std::string racine = options.racine.empty() ? RepertoireDuProgramme() : options.racine;
     std::string raison;
-    if (!PreparerMoteurCalcul(racine, raison)) {
+    if (!PreparerMoteurCalcul(racine, options.langue, raison)) {
         std::cerr << "quorvin-calcul: " << Cp1252VersUtf8(raison) << '\n';
         return kInstallationInutilisable;
     }

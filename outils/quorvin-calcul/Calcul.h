@@ -5,9 +5,10 @@
 //   quorvin-calcul --help
 //
 // Exit status: 0 on success; 1 when the installation cannot set the engine
-// up; 2 for a wrong command line or an input the reader refuses (its own
-// message on the error stream). In a batch run a line that cannot run
-// gives an error result on its line and the run goes on.
+// up, or for a negative verdict (equiv: non); 2 for a wrong command line or
+// an input the reader refuses (its own message on the error stream). In a
+// batch run a line that cannot run gives an error result on its line and
+// the run goes on.
 #pragma once
 
 namespace quorvin {

@@ -5,7 +5,8 @@
 // lives in the file of its domain (CommandesEvaluation.cpp,
 // CommandesFormesNormales.cpp …). A command reads its arguments, asks the
 // engine, and answers named fields, which the tool prints one per line as
-// "name: value", or on one line separated by tabs in a batch run.
+// "name: value" (the value alone for a field without a name), or on one
+// line separated by tabs in a batch run.
 // Texts are Windows-1252 inside, as everywhere in the program.
 #pragma once
 
@@ -23,7 +24,15 @@ struct ChampResultat {
     std::string nom;
     std::string valeur;
 };
-using ResultatCommande = std::vector<ChampResultat>;
+
+struct ResultatCommande : std::vector<ChampResultat> {
+    using std::vector<ChampResultat>::vector;
+    // The exit status of a single command: 0, or 1 for a negative verdict.
+    int sortie = 0;
+};
+
+// "name: value", or the value alone when the field has no name.
+std::string TexteChamp(const ChampResultat& champ);
 
 struct ContexteCommande {
     // Expressions are read and printed in the interchange form.
@@ -61,6 +70,9 @@ const CommandeCalcul* TrouverCommande(std::string_view nom);
 // in the linear form of the context.
 Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte);
 std::string TexteExpression(const ContexteCommande& contexte, Alo* e);
+// A problem type named by its symbol (TpbResoudre) or its verb (resoudre);
+// null for any other name (CommandesType.cpp).
+Alo* TypeProbleme(const std::string& nom);
 
 // The commands, by domain.
 // Numeric evaluation (CommandesEvaluation.cpp).
@@ -73,5 +85,10 @@ ResultatCommande CommandeTaper(const ContexteCommande& contexte, std::span<const
 ResultatCommande CommandeStatut(const ContexteCommande& contexte, std::span<const std::string> arguments);
 // Solving (CommandesResolution.cpp).
 ResultatCommande CommandeResoudre(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Equivalence of answers and steps (CommandesEquivalence.cpp).
+ResultatCommande CommandeEquiv(const ContexteCommande& contexte, std::span<const std::string> arguments);
+ResultatCommande CommandeEtape(const ContexteCommande& contexte, std::span<const std::string> arguments);
+// Whether the engine can judge a problem (CommandesType.cpp).
+ResultatCommande CommandeType(const ContexteCommande& contexte, std::span<const std::string> arguments);
 
 }  // namespace quorvin

@@ -75,7 +75,7 @@ std::string ExecuterLigne(const ContexteCommande& contexte, const std::string& l
         std::string resultat;
         for (const ChampResultat& champ : commande->executer(contexte, arguments)) {
             if (!resultat.empty()) resultat += '\t';
-            resultat += champ.nom + ": " + champ.valeur;
+            resultat += TexteChamp(champ);
         }
         return resultat;
     } catch (const erreur_gene& e) {

@@ -36,6 +36,20 @@ constexpr std::array kCommandes = {
                    "fault, the numbers of its arguments in error and undefined, its value type, its variables and "
                    "its exponent range",
                    CommandeStatut},
+    CommandeCalcul{"equiv", "MODE E1 E2 [--type TYPE]", {3, true},
+                   "compares E1 with E2 in a comparison mode (idem, =AC01, Equiv, idem-subst, =AC01-subst, "
+                   "Equiv-subst) for a problem type: \"oui\" or \"non\" (exit status 0 or 1), then the reason "
+                   "when there is one",
+                   CommandeEquiv},
+    CommandeCalcul{"etape", "E1 E2 [--type TYPE]", {2, true},
+                   "the step check of E2 after E1 for a problem type: 0 equivalentes, 1 indecidable (a step not "
+                   "well formed for the type, with its diagnostic), 2 non_equivalentes, 3 non_verifiee",
+                   CommandeEtape},
+    CommandeCalcul{"type", "TYPE EXPR [--profil general|strict]", {2, true},
+                   "whether the engine can judge a problem of TYPE (TpbCalculer, TpbDevelopper, TpbFactoriser, "
+                   "TpbResoudre, TpbProuver, or the verb alone: resoudre) on EXPR, in the editor's general profile "
+                   "or the strict one: \"accepte\", or the diagnostic text in the installation's language",
+                   CommandeType},
 };
 
 }  // namespace
@@ -46,6 +60,10 @@ const CommandeCalcul* TrouverCommande(std::string_view nom) {
     for (const CommandeCalcul& c : kCommandes)
         if (c.nom == nom) return &c;
     return nullptr;
+}
+
+std::string TexteChamp(const ChampResultat& champ) {
+    return champ.nom.empty() ? champ.valeur : champ.nom + ": " + champ.valeur;
 }
 
 Alo* LireArgumentExpression(const ContexteCommande& contexte, const std::string& texte) {

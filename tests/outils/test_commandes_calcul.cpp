@@ -82,6 +82,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "solutions: x = 2 - z et y = -1 - z\tlibres: 1"},
         CasLigne{"resoudre_systeme_faux", "resoudre\tx+y=1 et x+y=2", false, "solutions: faux"},
         CasLigne{"resoudre_echange", "resoudre\t_sqrt_x=2", true, "solutions: erreur"},
+        CasLigne{"equiv_puissance_de_dix", "equiv\tEquiv\t452\t4,52*10^2", false, "oui"},
+        CasLigne{"equiv_domaines", "equiv\tEquiv\tx/x\t1", false, "non\tEquivDomainesDifferents"},
+        CasLigne{"equiv_mal_formee", "equiv\tEquiv\tx+?\tx", false, "non\tExpPasbienformee"},
+        CasLigne{"equiv_pour_un_type", "equiv\tEquiv\tx^2=4\tx=2\t--type\tTpbResoudre", false, "non"},
+        CasLigne{"equiv_preuve", "equiv\tEquiv\t2(x+1)=2x+2\tx=x\t--type\tTpbProuver", false, "oui"},
+        CasLigne{"equiv_idem", "equiv\tidem\tx+1\t1+x", false, "non"},
+        CasLigne{"equiv_mode_inconnu", "equiv\tpareil\tx\tx", false, "erreur: mode de comparaison inconnu : pareil"},
+        CasLigne{"equiv_type_sans_option", "equiv\tEquiv\tx\tx\tTpbResoudre", false,
+                 "erreur: arguments attendus : MODE E1 E2 [--type TYPE]"},
+        CasLigne{"equiv_type_inconnu", "equiv\tEquiv\tx\tx\t--type\tTpbVide", false,
+                 "erreur: type de problème inconnu : TpbVide"},
+        CasLigne{"equiv_verbe", "equiv\tEquiv\tx^2=4\tx=2 ou x=-2\t--type\tresoudre", false, "oui"},
+        CasLigne{"equiv_illisible", "equiv\tEquiv\t(\tx", false, "erreur: expression mal terminée : ("},
+        CasLigne{"etape_equivalente", "etape\t2x=4\tx=2", false, "0 equivalentes"},
+        CasLigne{"etape_racine_perdue", "etape\tx^2=4\tx=2", false, "2 non_equivalentes"},
+        CasLigne{"etape_inachevee", "etape\tx^2=4\tx=?", false, "1 indecidable\tExpPasbienformee"},
+        CasLigne{"etape_preuve_sans_egalite", "etape\t2(x+1)=2x+2\tx>1\t--type\tTpbProuver", false,
+                 "1 indecidable\tProuverDemandeEgalite"},
+        CasLigne{"type_accepte", "type\tTpbResoudre\tx^2-1=0", false, "accepte"},
+        CasLigne{"type_verbe_seul", "type\tfactoriser\tx^3-x\t--profil\tgeneral", false, "accepte"},
+        CasLigne{"type_strict", "type\tresoudre\tx^2>1\t--profil\tstrict", false, "InequaMonoMaxDg"},
+        CasLigne{"type_resolution", "type\tTpbFactoriser\tx^3-x\t--profil\tresolution", false, "FactoMaxi1VarDg2"},
+        CasLigne{"type_rationnelle", "type\tTpbResoudre\t1/x=2", false, "ResoudreRelationNonPolynomiale"},
+        CasLigne{"type_inconnu", "type\tTpbVide\tx", false, "TypePBinconnu"},
+        CasLigne{"type_echange", "type\tcalculer\t_sqrt_8", true, "accepte"},
+        CasLigne{"type_profil_inconnu", "type\tresoudre\tx=1\t--profil\tbof", false,
+                 "erreur: type : profil inconnu : bof (general ou strict)"},
+        CasLigne{"type_option_inconnue", "type\tresoudre\tx=1\t--bof", false,
+                 "erreur: type : options attendues : --profil general|strict"},
+        CasLigne{"type_illisible", "type\tresoudre\t(", false, "erreur: expression mal terminée : ("},
         CasLigne{"commande_inconnue", "racine\t4", false, "erreur: commande inconnue : racine"},
         CasLigne{"sans_argument", "valeur", false, "erreur: valeur attend 1 argument(s) : EXPR"},
         CasLigne{"trop_d_arguments", "valeur\t1\t2", false, "erreur: valeur attend 1 argument(s) : EXPR"},
@@ -96,11 +126,17 @@ TEST_F(TableCommandesCalcul, ChaqueCommandeEstDocumenteeEtRepond) {
         EXPECT_TRUE(noms.insert(commande.nom).second) << commande.nom;
         EXPECT_FALSE(commande.aide.empty()) << commande.nom;
         EXPECT_EQ(TrouverCommande(commande.nom), &commande);
+        // A comparison mode comes first where the command takes one; a verdict
+        // (oui, non, a step result, accepte) is printed alone, every other
+        // result as named fields.
+        const bool verdict = commande.nom == "equiv" || commande.nom == "etape" || commande.nom == "type";
         std::string ligne(commande.nom);
-        for (int i = 0; i < commande.nombreArguments.minimum; ++i) ligne += "\tx+1";
+        for (int i = 0; i < commande.nombreArguments.minimum; ++i)
+            ligne += i == 0 && commande.arguments.starts_with("MODE") ? "\tEquiv" : "\tx+1";
         const std::string resultat = ExecuterLigne({}, ligne);
         EXPECT_FALSE(resultat.starts_with("erreur")) << resultat;
-        EXPECT_NE(resultat.find(": "), std::string::npos) << resultat;
+        EXPECT_FALSE(resultat.empty()) << commande.nom;
+        EXPECT_EQ(resultat.find(": ") != std::string::npos, !verdict) << resultat;
     }
     EXPECT_EQ(TrouverCommande("inconnue"), nullptr);
 }

@@ -84,10 +84,27 @@ TEST_F(ProgrammeCalcul, StatutsDeSortie) {
     EXPECT_NE(sansInstallation.erreurs.find("operateurs.zud"), std::string::npos) << sansInstallation.erreurs;
 }
 
+// A verdict answers through the exit status too, and its reason in the
+// installation's language texts.
+TEST_F(ProgrammeCalcul, VerdictsDEquivalence) {
+    const Execution oui = Executer({"equiv", "Equiv", "0,1+0,2", "0,3"});
+    EXPECT_EQ(oui.code, 0) << oui.erreurs;
+    EXPECT_EQ(oui.sortie, "oui\n");
+    const Execution non = Executer({"--langue", "fr", "equiv", "Equiv", "x/x", "1"});
+    EXPECT_EQ(non.code, 1) << non.erreurs;
+    EXPECT_EQ(non.sortie, "non\nLes deux expressions ne sont pas définies pour les mêmes valeurs.\n");
+    EXPECT_EQ(Executer({"equiv", "Equiv", "2+)", "1"}).code, 2);
+    EXPECT_EQ(Executer({"equiv", "Equiv", "x", "x", "--type"}).code, 2);
+    const Execution etape = Executer({"etape", "2x=4", "x=3", "--type", "TpbResoudre"});
+    EXPECT_EQ(etape.code, 0) << etape.erreurs;
+    EXPECT_EQ(etape.sortie, "2 non_equivalentes\n");
+}
+
 TEST_F(ProgrammeCalcul, AideListeLesCommandes) {
     const Execution e = Executer({"--help"});
     EXPECT_EQ(e.code, 0);
-    for (const char* mot : {"--lot", "--echange", "--root", "valeur EXPR", "normale EXPR", "Exit status"})
+    for (const char* mot : {"--lot", "--echange", "--root", "--langue", "valeur EXPR", "normale EXPR",
+                            "type TYPE EXPR [--profil general|strict]", "Exit status"})
         EXPECT_NE(e.sortie.find(mot), std::string::npos) << mot;
 }
 
@@ -108,6 +125,23 @@ TEST_F(ProgrammeCalcul, LotDepuisUnFichierEtDepuisLEntree) {
     EXPECT_TRUE(resultats[2].starts_with("erreur: "));
     EXPECT_TRUE(resultats[3].starts_with("ValNumReelle: non_evaluable")) << resultats[3];
     EXPECT_TRUE(fichier.erreurs.starts_with("4 lignes en ")) << fichier.erreurs;
+}
+
+// The problem check answers in the language asked for, with the limit of
+// the profile in its text, one line per problem in a batch run.
+TEST_F(ProgrammeCalcul, TypeDeProblemeDansSaLangue) {
+    const Execution anglais = Executer({"--langue", "en", "type", "TpbResoudre", "x^5=1"});
+    EXPECT_EQ(anglais.code, 0) << anglais.erreurs;
+    EXPECT_EQ(anglais.sortie, "The program can only solve equations of degree at most 4.\n");
+    const Execution lot = Executer({"--langue", "fr", "--lot", "-"},
+                                   "type\tresoudre\tx^2>1\t--profil\tstrict\ntype\tresoudre\tx^2>1\n"
+                                   "type\tcalculer\t2+?\n");
+    EXPECT_EQ(lot.code, 0) << lot.erreurs;
+    EXPECT_EQ(lot.sortie,
+              "Le logiciel ne sait résoudre que des inéquations de degré au plus 1.\naccepte\n"
+              "L'expression 2+? n'est pas bien formée : elle est incomplète ou n'a pas de sens.\n");
+    EXPECT_EQ(Executer({"--langue", "xx", "type", "resoudre", "x=1"}).code, 1);
+    EXPECT_EQ(Executer({"--langue", "../en", "type", "resoudre", "x=1"}).code, 2);
 }
 
 TEST_F(ProgrammeCalcul, FormeDEchange) {
