@@ -38,6 +38,10 @@ struct CouleursBoites {
     Couleur fondSelection = 0xFFFF00;  // selection fill
     Couleur contourEtape = 0xFFFF00;   // step outline, inner frame
     Couleur curseurDedans = 0xC0C0C0;  // cursor fill for the kind `dedans`
+    Couleur faceBouton = 0xF0F0F0;     // a button's face and its edges
+    Couleur lumiereBouton = kBlanc;
+    Couleur ombreBouton = 0xA0A0A0;
+    Couleur ombreForteBouton = 0x696969;
 };
 
 // The process-wide table, with its defaults until changed.

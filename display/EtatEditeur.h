@@ -4,6 +4,8 @@
 // editor at a time.
 #pragma once
 
+#include <vector>
+
 #include "display/Canevas.h"
 
 namespace quorvin {
@@ -21,6 +23,12 @@ struct EtatEditeur {
     // the cursor layer is made again).
     Point pointCurseur{0, 0};
     TBoite* boiteCurseur = nullptr;
+    // The work window's buttons are not drawn while it inhibits them.
+    bool boutonsInhibes = false;
+    // The banner where the problem's mixed text was rendered (not owned),
+    // and the top of each section's strip in it, by section number.
+    const Canevas* banniere = nullptr;
+    std::vector<int> hautsBandes;
 };
 
 EtatEditeur& LEditeur();

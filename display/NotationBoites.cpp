@@ -13,6 +13,8 @@
 #include "display/MagasinBoites.h"
 #include "display/UBoiteChaine.h"
 #include "display/UBoiteDessinMathematique.h"
+#include "display/UBoiteDessinSignes.h"
+#include "display/UBoiteDessinTravail.h"
 #include "display/UBoites.h"
 
 namespace quorvin {
@@ -80,6 +82,17 @@ TBoite* Glyphe(const std::string& nom, Contexte c, const Alo* x) {
     if (nom == "debut-racine") return NouvelleBoite<TBoiteDebutRacine>(c.taille, c.encre);
     if (nom == "barre-racine") return NouvelleBoite<TBoiteBarreRacine>(c.taille, c.encre);
     if (nom == "vide") return NouvelleBoite<TBoiteDessinVide>(c.taille, c.encre);
+    if (nom == "plus") return NouvelleBoite<TBoitePlus>(c.taille, c.encre);
+    if (nom == "moins") return NouvelleBoite<TBoiteMoins>(c.taille, c.encre);
+    if (nom == "fois") return NouvelleBoite<TBoiteMult>(c.taille, c.encre);
+    if (nom == "egal") return NouvelleBoite<TBoiteEgal>(c.taille, c.encre);
+    if (nom == "different") return NouvelleBoite<TBoiteDifferent>(c.taille, c.encre);
+    if (nom == "inferieur") return NouvelleBoite<TBoiteInferieur>(c.taille, c.encre);
+    if (nom == "superieur") return NouvelleBoite<TBoiteSuperieur>(c.taille, c.encre);
+    if (nom == "inferieur-egal") return NouvelleBoite<TBoiteInferieurOuEgal>(c.taille, c.encre);
+    if (nom == "superieur-egal") return NouvelleBoite<TBoiteSuperieurOuEgal>(c.taille, c.encre);
+    if (nom == "fleche") return NouvelleBoite<TBoiteFleche>(c.taille, c.encre);
+    if (nom == "entre-essais") return NouvelleBoite<TBoiteEntreEssai>(c.taille, c.encre);
     Erreur("forme inconnue", x);
 }
 
@@ -138,6 +151,23 @@ TBoite* Forme(liste* forme, Contexte c) {
         exiger(3);
         if (nom == "blanc") return NouvelleBoite<TBoiteDessinBlanc>(c.taille, c.encre, dimension(0), dimension(1), dimension(2));
         return NouvelleBoite<TBoiteDessin>(c.taille, c.encre, dimension(0), dimension(1), dimension(2));
+    }
+    if (nom == "equivalence" || nom == "fourche-debut" || nom == "fourche-milieu" || nom == "fourche-fin" ||
+        nom == "fourche-bas") {
+        exiger(1);
+        const auto sorte = static_cast<uint8_t>(Nombre(Premier(arguments), 2, 7, forme));
+        if (nom == "equivalence") return NouvelleBoite<TBoiteDessinEquivalenceSimple>(c.taille, c.encre, sorte);
+        if (nom == "fourche-debut") return NouvelleBoite<TBoiteDessinEquivalenceDebut>(c.taille, c.encre, sorte);
+        if (nom == "fourche-milieu")
+            return NouvelleBoite<TBoiteDessinEquivalenceIntermediaire>(c.taille, c.encre, sorte);
+        if (nom == "fourche-fin") return NouvelleBoite<TBoiteDessinEquivalenceFin>(c.taille, c.encre, sorte);
+        return NouvelleBoite<TBoiteDessinBasEquivalence>(c.taille, c.encre, sorte);
+    }
+    if (nom == "bouton") {
+        exiger(4);
+        if (!EstChaine(Nieme(arguments, 3))) Erreur("texte attendu", forme);
+        return NouvelleBoite<TBoiteBouton>(c.taille, c.encre, dimension(0), dimension(1), dimension(2),
+                                           TexteAtome(Nieme(arguments, 3)));
     }
     if (nom == "texte") return NouvelleBoite<TBoiteChaineTexte>(texte(), c.encre, c.taille);
     if (nom == "titre") return NouvelleBoite<TBoiteChaineTitre>(texte(), c.encre, c.taille);

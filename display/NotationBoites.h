@@ -16,6 +16,13 @@
 //   (S (nom x) …)            x, … over one another, each under its name
 //   barre ouvrante fermante fermante-seule accolade debut-racine barre-racine
 //                            the drawn glyphs
+//   plus moins fois egal different inferieur superieur inferieur-egal
+//   superieur-egal fleche entre-essais
+//                            the signs of operations and relations, the
+//                            arrow, the stroke between two attempts
+//   (equivalence k) (fourche-debut k) (fourche-milieu k) (fourche-fin k)
+//   (fourche-bas k)          the marks between steps, of kind k (2 to 7)
+//   (bouton l h b "…")       a button of that size and caption
 //   (fraction a b)           a over b with a bar: (CL 1 a barre b)
 //   (racine a)               (F debut-racine (C 1 barre-racine a))
 //   (blanc l h b) vide (dessin l h b)

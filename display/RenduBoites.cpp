@@ -30,7 +30,10 @@ QImage DessinerBoites(const BoitesLues& boites, int marge) {
 }
 
 void EcrireImageBoites(std::string_view texte, int taillePolice, const std::string& chemin) {
-    const QImage image = DessinerBoites(LireBoites(texte, taillePolice));
+    EcrirePng(DessinerBoites(LireBoites(texte, taillePolice)), chemin);
+}
+
+void EcrirePng(const QImage& image, const std::string& chemin) {
     QByteArray png;
     QBuffer tampon(&png);
     tampon.open(QIODevice::WriteOnly);

@@ -19,6 +19,10 @@ QImage DessinerBoites(const BoitesLues& boites, int marge = kMargeRendu);
 // points, drawn to a PNG file, which is replaced only once the image is
 // whole. Raises erreur_gene with the reason when the text is not the
 // notation or the file cannot be written.
+// The image as a PNG file, replaced only once the image is whole; raises
+// erreur_gene when the file cannot be written.
+void EcrirePng(const QImage& image, const std::string& chemin);
+
 void EcrireImageBoites(std::string_view texte, int taillePolice, const std::string& chemin);
 
 }  // namespace quorvin

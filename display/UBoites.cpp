@@ -308,4 +308,31 @@ void TBoiteConteneurEncadre::Dessiner(Canevas& cible, int x, int y) {
     cible.Polyligne({{x + 1, y + 1}, {x + w - 2, y + 1}, {x + w - 2, y + h - 1}, {x + 1, y + h - 1}, {x + 1, y + 1}});
 }
 
+// Taking the content of a box made again.
+
+bool TBoites::PrendreContenuDe(TBoites* autre) {
+    if (autre->NomClasse() != NomClasse()) return false;
+    ChangerFilles(autre->Filles());
+    SetCorrespondance(autre->Correspondance());
+    SetExpressionRepresentee(autre->ExpressionRepresentee());
+    SetLargeur(autre->Largeur());
+    SetHaut(autre->Haut());
+    SetBas(autre->Bas());
+    return true;
+}
+
+bool TBoitesEmpilees::PrendreContenuDe(TBoites* autre) {
+    if (!TBoites::PrendreContenuDe(autre)) return false;
+    const auto* pile = static_cast<const TBoitesEmpilees*>(autre);
+    ligneBase_ = pile->ligneBase_;
+    retraitGauche_ = pile->retraitGauche_;
+    return true;
+}
+
+bool TBoiteConteneur::PrendreContenuDe(TBoites* autre) {
+    if (!TBoites::PrendreContenuDe(autre)) return false;
+    marges_ = static_cast<const TBoiteConteneur*>(autre)->marges_;
+    return true;
+}
+
 }  // namespace quorvin

@@ -55,6 +55,12 @@ public:
     virtual int AvanceX(TBoite* fille);
     virtual int AvanceY(TBoite* fille);
 
+    // Takes the children, the argument map, the represented expression and
+    // the size of a box of the same class (a box made again for a new
+    // expression), so that what holds this box sees the new one; false,
+    // and nothing taken, for a box of another class.
+    virtual bool PrendreContenuDe(TBoites* autre);
+
     liste* Correspondance() const { return correspondance_; }
     void SetCorrespondance(liste* correspondance);
     // The offset of the child of that rank from the container's origin.
@@ -121,6 +127,8 @@ public:
     void IntegrerFille(TBoite* fille, int rang) override;
     int DecalageX(TBoite* fille) override;
     int AvanceY(TBoite* fille) override;
+
+    bool PrendreContenuDe(TBoites* autre) override;
 
     int LigneBase() const { return ligneBase_; }
     void SetLigneBase(int ligne) { ligneBase_ = ligne; }
@@ -208,6 +216,8 @@ public:
     void IntegrerFille(TBoite* fille, int rang) override;
     int DecalageX(TBoite* fille) override;
     int DecalageY(TBoite* fille) override;
+
+    bool PrendreContenuDe(TBoites* autre) override;
 
     const Marges& MargesConteneur() const { return marges_; }
     // The baseline `bas` pixels above the bottom.

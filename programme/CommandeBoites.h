@@ -18,6 +18,13 @@ namespace quorvin {
 
 struct Emplacements;
 
+// quorvin-editeur --render EXPR OUT [--taille POINTS] [--echange]: the same
+// for a formula typed in the linear form (the interchange form with
+// --echange), at POINTS or at the editors' formula size when 0, cropped to
+// its ink (display/RenduFormules.h).
+int DessinerFormuleEnImage(const Emplacements& emplacements, const std::string& texte, int taille, bool echange,
+                           const std::string& sortie, std::FILE* erreurs);
+
 int DessinerBoitesEnImage(const Emplacements& emplacements, const std::string& texte, const std::string& sortie,
                           std::FILE* erreurs);
 

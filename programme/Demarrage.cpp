@@ -76,6 +76,12 @@ int Demarrer(int argc, char** argv) {
             QGuiApplication application(argc, argv);
             return DessinerBoitesEnImage(EmplacementsDe(options), options.entree, options.sortie, stderr);
         }
+        case OptionsDemarrage::Action::renduFormule: {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication application(argc, argv);
+            return DessinerFormuleEnImage(EmplacementsDe(options), options.entree, options.taille, options.echange,
+                                          options.sortie, stderr);
+        }
         case OptionsDemarrage::Action::programme:
             break;
     }

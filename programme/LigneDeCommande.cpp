@@ -12,6 +12,13 @@ namespace {
 
 std::string Utf8(const QString& texte) { return texte.toStdString(); }
 
+// A font size for --render: a whole number of points from 6 to 144.
+bool TailleValide(const QString& texte) {
+    bool nombre = false;
+    const int points = texte.toInt(&nombre);
+    return nombre && points >= 6 && points <= 144;
+}
+
 std::string Erreur(const QString& message) {
     const QString nom = QCoreApplication::applicationName();
     return Utf8(nom + QStringLiteral(": ") + message + QStringLiteral("\nTry '") + nom +
@@ -49,12 +56,23 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         QStringLiteral("With the arguments TEXT OUT: draw the box tree written in TEXT (the notation of boxes, "
                        "for instance '(F \"x\" \"=\" (fraction \"1\" \"2\"))') to the PNG image OUT without "
                        "opening a window, and exit with 0 when OUT is written."));
+    const QCommandLineOption formule(
+        QStringLiteral("render"),
+        QStringLiteral("With the arguments EXPR OUT: draw the formula EXPR, typed in the linear form (for instance "
+                       "'(x+1)/2<=rac(x)'), as the editor draws it, on white cropped to the formula, to the PNG "
+                       "image OUT without opening a window, and exit with 0 when OUT is written."));
+    const QCommandLineOption taille(QStringLiteral("taille"),
+                                    QStringLiteral("With --render: the font size in points (6 to 144)."),
+                                    QStringLiteral("POINTS"));
+    const QCommandLineOption echange(QStringLiteral("echange"),
+                                     QStringLiteral("With --render: EXPR is in the interchange form of the files."));
     const QCommandLineOption quitter(QStringLiteral("quit-after-start"),
                                      QStringLiteral("Close the main window as soon as it is shown."));
     const QCommandLineOption developpeur(
         QStringLiteral("developer"),
         QStringLiteral("Offer the developers' commands: the reasoning window ZUD in the File menu."));
-    analyseur.addOptions({aide, version, racine, verification, conversion, exportation, rendu, quitter, developpeur});
+    analyseur.addOptions(
+        {aide, version, racine, verification, conversion, exportation, rendu, formule, taille, echange, quitter, developpeur});
     analyseur.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The exercise list to open."),
                                     QStringLiteral("[FILE | IN OUT]"));
 
@@ -62,7 +80,7 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
     const bool parse = analyseur.parse(arguments);
     const QStringList fichiers = analyseur.positionalArguments();
     const int commandes = static_cast<int>(analyseur.isSet(conversion)) + static_cast<int>(analyseur.isSet(exportation)) +
-                          static_cast<int>(analyseur.isSet(rendu));
+                          static_cast<int>(analyseur.isSet(rendu)) + static_cast<int>(analyseur.isSet(formule));
     const bool deuxFichiers = commandes > 0;
     if (!parse) {
         options.action = OptionsDemarrage::Action::erreur;
@@ -77,11 +95,18 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     } else if (commandes > 1) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(QStringLiteral("--convert, --export-csv and --render-boites cannot be used together"));
+        options.texte =
+            Erreur(QStringLiteral("--convert, --export-csv, --render-boites and --render cannot be used together"));
+    } else if ((analyseur.isSet(taille) || analyseur.isSet(echange)) && !analyseur.isSet(formule)) {
+        options.action = OptionsDemarrage::Action::erreur;
+        options.texte = Erreur(QStringLiteral("--taille and --echange go with --render"));
+    } else if (analyseur.isSet(taille) && !TailleValide(analyseur.value(taille))) {
+        options.action = OptionsDemarrage::Action::erreur;
+        options.texte = Erreur(QStringLiteral("--taille needs a size in points from 6 to 144"));
     } else if (deuxFichiers && fichiers.size() != 2) {
         options.action = OptionsDemarrage::Action::erreur;
-        options.texte = Erreur(analyseur.isSet(rendu)
-                                   ? QStringLiteral("--render-boites needs the text of the boxes and the image to write")
+        options.texte = Erreur(analyseur.isSet(rendu)     ? QStringLiteral("--render-boites needs the text of the boxes and the image to write")
+                               : analyseur.isSet(formule) ? QStringLiteral("--render needs the formula and the image to write")
                                    : QStringLiteral("--%1 needs the list to read and the file to write")
                                          .arg(analyseur.isSet(conversion) ? QStringLiteral("convert")
                                                                           : QStringLiteral("export-csv")));
@@ -93,9 +118,13 @@ OptionsDemarrage LireLigneDeCommande(const QStringList& arguments) {
         if (deuxFichiers) {
             options.action = analyseur.isSet(conversion)    ? OptionsDemarrage::Action::conversion
                              : analyseur.isSet(exportation) ? OptionsDemarrage::Action::exportationCSV
-                                                            : OptionsDemarrage::Action::renduBoites;
-            // The boxes' text is a formula, not a file name.
-            options.entree = analyseur.isSet(rendu) ? DepuisQString(fichiers.at(0)) : CheminDeQString(fichiers.at(0));
+                             : analyseur.isSet(rendu)       ? OptionsDemarrage::Action::renduBoites
+                                                            : OptionsDemarrage::Action::renduFormule;
+            // The boxes' text and the formula are texts, not file names.
+            const bool texte = analyseur.isSet(rendu) || analyseur.isSet(formule);
+            options.entree = texte ? DepuisQString(fichiers.at(0)) : CheminDeQString(fichiers.at(0));
+            if (analyseur.isSet(taille)) options.taille = analyseur.value(taille).toInt();
+            options.echange = analyseur.isSet(echange);
             options.sortie = CheminDeQString(fichiers.at(1));
         } else if (!fichiers.isEmpty()) {
             options.fichier = CheminDeQString(QDir(fichiers.at(0)).absolutePath());

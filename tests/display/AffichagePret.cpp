@@ -4,7 +4,9 @@
 
 #include "display/Affichage.h"
 #include "display/NotationBoites.h"
+#include "display/UBoite.h"
 #include "tests/expressions/ExpressionsPretes.h"
+#include "tests/expressions/OperateursReels.h"
 
 namespace quorvin::test {
 
@@ -21,17 +23,28 @@ private:
     QGuiApplication* application_;
 };
 
-}  // namespace
-
-void AffichagePret() {
-    static const bool pret = [] {
+// The toolkit, the engine prepared by `expressions`, then the display; once.
+void Preparer(void (*expressions)()) {
+    static const bool pret = [expressions] {
         testing::AddGlobalTestEnvironment(new FinApplication(ApplicationSansFenetre()));
-        ExpressionsPretes();
+        expressions();
         PreparerAffichage();
         return true;
     }();
     (void)pret;
 }
+
+}  // namespace
+
+void AffichagePret() { Preparer(&ExpressionsPretes); }
+
+void AffichageOperateursReelsPret() { Preparer(&OperateursReels); }
+
+std::ostream& operator<<(std::ostream& os, const Taille& t) {
+    return os << t.largeur << " x " << t.haut << " + " << t.bas;
+}
+
+Taille TailleDe(const TBoite* b) { return {b->Largeur(), b->Haut(), b->Bas()}; }
 
 TBoite* Boites(std::string_view notation, int taille) { return LireBoites(notation, taille).racine; }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string_view>
 
 #include "tests/support/NoyauPret.h"
@@ -17,9 +18,21 @@ class TBoite;
 namespace quorvin::test {
 
 void AffichagePret();
+// The same with the installation's operator file (tests/expressions/OperateursReels.h);
+// one test program calls one of the two.
+void AffichageOperateursReelsPret();
 
 // A test run with the display set up and values counted, as after start-up.
 using TestAffichage = TestCompte<AffichagePret>;
+using TestAffichageReel = TestCompte<AffichageOperateursReelsPret>;
+
+// A box's width, ascent and descent, compared and printed as one value.
+struct Taille {
+    int largeur, haut, bas;
+    bool operator==(const Taille&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Taille& t);
+Taille TailleDe(const TBoite* b);
 
 // The boxes of the notation (display/NotationBoites.h) at `taille` points,
 // laid out.

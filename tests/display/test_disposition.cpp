@@ -16,15 +16,6 @@ namespace {
 
 TBoite* Bloc(int largeur, int haut, int bas) { return NouvelleBoite<TBoiteDessinBlanc>(18, kNoir, largeur, haut, bas); }
 
-struct Taille {
-    int largeur, haut, bas;
-    bool operator==(const Taille&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Taille& t) {
-    return os << t.largeur << " x " << t.haut << " + " << t.bas;
-}
-Taille TailleDe(const TBoite* b) { return {b->Largeur(), b->Haut(), b->Bas()}; }
-
 // Where each child of a container is drawn, from its origin.
 std::vector<std::pair<int, int>> Places(TBoites* b) {
     std::vector<std::pair<int, int>> places;

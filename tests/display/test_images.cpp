@@ -1,20 +1,15 @@
 // Golden images: box trees drawn with the pinned fonts and compared pixel by
-// pixel with the images kept in tests/display/images. A failing comparison
-// writes the image obtained and a difference image (differing pixels in
-// red over a pale copy of the expected one) into the test's output folder.
-// QV_REGENERER_IMAGES=1 in the environment writes the expected images
-// instead; look at every one before committing it.
+// pixel with the images kept in tests/display/images (ComparaisonImages.h).
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <cstdlib>
 #include <string>
 
 #include "core/Cp1252.h"
 #include "display/NotationBoites.h"
 #include "display/RenduBoites.h"
 #include "tests/display/AffichagePret.h"
+#include "tests/display/ComparaisonImages.h"
 
 namespace quorvin::test {
 
@@ -44,50 +39,27 @@ const CasImage kCas[] = {
      R"B((calques (F (KE 9 9 9 9 (F "x" "=" "2")) (commentaire "  par division")) (contour (0))))B"},
     {"titre_et_encres", 18,
      R"B((E 1 (titre "Résoudre :") (F (encre 32768 "x") "+" (encre 8388736 "y") "=" (encre 8421504 "0"))))B"_cp},
+    {"signes_et_relations", 18,
+     R"B((F "a" plus "b" moins "c" fois "d" egal "e" different "f" inferieur "g" superieur "h" inferieur-egal "i"
+        superieur-egal "j" fleche "k"))B"},
+    {"signes_a_12_points", 12, R"B((F "a" plus "b" moins "c" fois "d" egal "e" inferieur-egal "f" fleche "g"))B"},
+    {"marques_entre_etapes", 18,
+     R"B((F (E 0 (K 4 4 4 4 "x") (F (equivalence 2) (commentaire "ok")) (K 4 4 4 4 "y")) (blanc 10 3 3)
+        (equivalence 3) (encre 16711680 (equivalence 5)) (encre 255 (equivalence 7)) entre-essais
+        (E 0 (fourche-debut 3) (F (fourche-bas 3) (commentaire "un")) "x")
+        (E 0 (fourche-milieu 3) (F (fourche-bas 3) (commentaire "deux")) "y")
+        (E 0 (fourche-fin 3) (F (fourche-bas 3) (commentaire "trois")) "z")
+        (bouton 60 12 12 "Fin")))B"},
 };
 
 void PrintTo(const CasImage& cas, std::ostream* os) { *os << cas.nom; }
-
-std::string Chemin(const char* dossier, const std::string& nom) { return std::string(dossier) + "/" + nom + ".png"; }
-
-// Differing pixels in red over a pale copy of the expected image.
-QImage Difference(const QImage& attendue, const QImage& obtenue) {
-    QImage d(std::max(attendue.width(), obtenue.width()), std::max(attendue.height(), obtenue.height()),
-             QImage::Format_RGB32);
-    for (int y = 0; y < d.height(); ++y)
-        for (int x = 0; x < d.width(); ++x) {
-            const bool dansA = attendue.valid(x, y);
-            const bool dansO = obtenue.valid(x, y);
-            if (dansA && dansO && attendue.pixel(x, y) == obtenue.pixel(x, y)) {
-                const int g = 200 + qGray(attendue.pixel(x, y)) * 55 / 255;
-                d.setPixel(x, y, qRgb(g, g, g));
-            } else {
-                d.setPixel(x, y, qRgb(255, 0, 0));
-            }
-        }
-    return d;
-}
 
 class Images : public TestAffichage, public testing::WithParamInterface<CasImage> {};
 
 TEST_P(Images, IdentiqueALImageDeReference) {
     const CasImage& cas = GetParam();
-    const QImage obtenue = DessinerBoites(LireBoites(cas.notation, cas.taille));
-    const std::string attendue = Chemin(QV_IMAGES_SOURCE, cas.nom);
-    if (std::getenv("QV_REGENERER_IMAGES") != nullptr) {
-        ASSERT_TRUE(obtenue.save(QString::fromStdString(attendue), "PNG")) << attendue;
-        return;
-    }
-    const QImage reference = QImage(QString::fromStdString(attendue)).convertToFormat(QImage::Format_RGB32);
-    if (reference == obtenue) return;
-    QDir().mkpath(QStringLiteral(QV_SORTIE_IMAGES));
-    const std::string sortie = Chemin(QV_SORTIE_IMAGES, std::string(cas.nom) + "-obtenue");
-    const std::string difference = Chemin(QV_SORTIE_IMAGES, std::string(cas.nom) + "-difference");
-    obtenue.save(QString::fromStdString(sortie), "PNG");
-    if (!reference.isNull()) Difference(reference, obtenue).save(QString::fromStdString(difference), "PNG");
-    ADD_FAILURE() << (reference.isNull() ? "no expected image " + attendue
-                                         : "the image differs from " + attendue + ", see " + difference)
-                  << "; image obtained: " << sortie;
+    ComparerALImageDeReference(DessinerBoites(LireBoites(cas.notation, cas.taille)), QV_IMAGES_SOURCE,
+                               QV_SORTIE_IMAGES, cas.nom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boites, Images, testing::ValuesIn(kCas),
