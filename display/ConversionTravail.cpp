@@ -8,6 +8,8 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "algebra/classification/StatutPourType.h"
+#include "algebra/equivalence/Equivalence.h"
 #include "core/atomes.h"
 #include "display/Affichage.h"
 #include "display/Canevas.h"
@@ -88,7 +90,7 @@ Marque MarqueVers(ExpNonEnt* serie, int k, const OptionsConversion& options) {
     Alo* donnee = ExpressionEtape(PremiereEtape(Arg(serie, 0)));
     Alo* etape = PremiereEtape(Arg(serie, k));
     const uint8_t b = SorteDeBase(donnee);
-    const ControleEtapes controle = options.comparer(donnee, ExpressionEtape(etape));
+    const ControleEtapes controle = options.comparer(options.typeProbleme, donnee, ExpressionEtape(etape));
     if (EstExpression(etape)) put_prop(etape, sym::faux, sym::CalculEquivalenceDemande);
     const CouleursBoites& c = Couleurs();
     if (!controle.bienFormees) return {static_cast<uint8_t>(b + 2), c.erreur};
@@ -281,8 +283,10 @@ TBoite* Probleme(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversio
 
 }  // namespace
 
-ControleEtapes ControleParStatut(Alo* donnee, Alo* etape) {
-    return {StatutDe(donnee) == sym::BienForme && StatutDe(etape) == sym::BienForme, true};
+ControleEtapes ControleParEquivalence(Alo* typeProbleme, Alo* donnee, Alo* etape) {
+    const bool bienFormees = StatutPourType(donnee, typeProbleme) == sym::BienForme &&
+                             StatutPourType(etape, typeProbleme) == sym::BienForme;
+    return {bienFormees, bienFormees && EquivalentPourType(typeProbleme, donnee, etape)};
 }
 
 TBoite* ConvertirStructure(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversion& options, Alo* parent) {

@@ -9,8 +9,9 @@
 // containers (UBoites.h), which follows those maps.
 //
 // The marks between the steps of a worksheet show how each step compares
-// with the given step of its series; the comparison is a value of the
-// conversion's options, so that the algebra's step check plugs in there.
+// with the given step of its series: by default the algebra's equivalence
+// for the worksheet's problem type; the comparison is a value of the
+// conversion's options.
 #pragma once
 
 #include "display/Couleurs.h"
@@ -27,14 +28,16 @@ struct ControleEtapes {
     bool bienFormees;  // both steps are well formed
     bool equivalentes;
 };
-using ComparaisonEtapes = ControleEtapes (*)(Alo* donnee, Alo* etape);
+using ComparaisonEtapes = ControleEtapes (*)(Alo* typeProbleme, Alo* donnee, Alo* etape);
 
-// Well formedness from the status of the two nodes; equivalence is assumed
-// until the algebra's step check is given to the conversion.
-ControleEtapes ControleParStatut(Alo* donnee, Alo* etape);
+// Both steps well formed for the problem type, then equivalent for it (no
+// type: any problem).
+ControleEtapes ControleParEquivalence(Alo* typeProbleme, Alo* donnee, Alo* etape);
 
 struct OptionsConversion {
-    ComparaisonEtapes comparer = &ControleParStatut;
+    ComparaisonEtapes comparer = &ControleParEquivalence;
+    // The problem type of the worksheet the steps belong to; null for none.
+    Alo* typeProbleme = nullptr;
     // The version of the exercise list in use: below 3, a step with an
     // annotation shows its instruction above it.
     int versionListe = 3;

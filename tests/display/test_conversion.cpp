@@ -187,7 +187,7 @@ TEST_F(Conversion, UneFourcheDeTroisEtapes) {
 }
 
 // The step check given to the conversion decides the marks.
-ControleEtapes JamaisEquivalentes(Alo*, Alo*) { return {true, false}; }
+ControleEtapes JamaisEquivalentes(Alo*, Alo*, Alo*) { return {true, false}; }
 
 TEST_F(Conversion, LaMarqueSuitLeControleDesEtapes) {
     Alo* serie = Noeud("donne", {Etape(Lire("x+x")), Etape(Lire("3x"))});
@@ -197,6 +197,31 @@ TEST_F(Conversion, LaMarqueSuitLeControleDesEtapes) {
     auto* marque = static_cast<TBoiteDessinEquivalenceSimple*>(b->Fille(1)->Fille(0));
     EXPECT_EQ(marque->Sorte(), 6);
     EXPECT_EQ(marque->CouleurEncre(), Couleurs().indefini);
+}
+
+// Without a comparison given, the marks come from the algebra: well formed
+// and equivalent, not equivalent, or a step that is not well formed.
+TEST_F(Conversion, LesMarquesParDefautViennentDeLEquivalence) {
+    struct Cas {
+        const char* donnee;
+        const char* etape;
+        int sorte;
+        Couleur encre;
+    };
+    const Cas cas[] = {
+        {"x+x", "2x", 2, Couleurs().encre},
+        {"x+x", "3x", 6, Couleurs().indefini},
+        {"x+x", "2x+?", 4, Couleurs().erreur},
+        {"2x=4", "x=2", 3, Couleurs().encre},
+        {"x^2=4", "x=2", 7, Couleurs().indefini},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.donnee) + " -> " + c.etape);
+        TBoite* b = Convertir(Noeud("donne", {Etape(Lire(c.donnee)), Etape(Lire(c.etape))}));
+        auto* marque = static_cast<TBoiteDessinEquivalenceSimple*>(b->Fille(1)->Fille(0));
+        EXPECT_EQ(marque->Sorte(), c.sorte);
+        EXPECT_EQ(marque->CouleurEncre(), c.encre);
+    }
 }
 
 TEST_F(Conversion, LaPremiereEtapeAvecEtSansConsigne) {

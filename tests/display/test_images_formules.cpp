@@ -77,7 +77,7 @@ Alo* Etape(std::string_view texte, std::string_view consigne = "") {
                            TexteAlgebrique(""), TexteAlgebrique(""), TexteAlgebrique("")});
 }
 
-ControleEtapes SecondeNonEquivalente(Alo*, Alo* etape) { return {true, etape != LireExp("x=3", false)}; }
+ControleEtapes SecondeNonEquivalente(Alo*, Alo*, Alo* etape) { return {true, etape != LireExp("x=3", false)}; }
 
 // Worksheet pieces (a series of steps with its marks, a fork, attempts) and
 // what only the editor makes (a bracket not yet closed).
