@@ -3,46 +3,39 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fstream>
-#include <iterator>
-
 #include "core/Base.h"
 #include "engine/PreparationMoteur.h"
+#include "reglages/Chemins.h"
+#include "reglages/Emplacements.h"
 #include "reglages/FichierTextes.h"
+#include "reglages/FichiersDisque.h"
+#include "reglages/Reglages.h"
 #include "reglages/Textes.h"
 
 namespace quorvin {
 
 namespace {
 
-// Reads a texts file into the program's table; false when it cannot be
-// read (`absent`) or is not a texts file.
-bool LireFichierTextes(const std::filesystem::path& fichier, bool& absent) {
-    std::ifstream flux(fichier, std::ios::binary);
-    absent = !flux;
-    if (absent) return false;
-    const std::string contenu((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
-    return LireTextes(contenu, TextesLangue());
-}
-
-// The texts of the language over those of the English file, as the editor
-// shows them (a key missing from the chosen file keeps the English text),
-// then lets the engine read them.
-bool ChargerTextesCalcul(const std::filesystem::path& racine, const std::string& langue, std::string& erreur) {
-    const std::filesystem::path ressources = racine / "Ressources";
-    bool absent = false;
-    const bool secours = LireFichierTextes(ressources / "Textes-en.txt", absent);
-    const std::filesystem::path fichier = ressources / (langue.empty() ? "Textes.txt" : "Textes-" + langue + ".txt");
-    if (!LireFichierTextes(fichier, absent)) {
-        if (absent && langue.empty()) {
-            if (secours) InstallerTextesDansLeNoyau();
+// The texts of the language over the stand-in texts, as the editor shows
+// them (a key missing from the chosen file keeps the stand-in's text), then
+// lets the engine read them. Without a language, the installation's
+// default texts; none there leaves the stand-in's.
+bool ChargerTextesCalcul(const std::string& racine, const std::string& langue, std::string& erreur) {
+    PoserRepertoires({racine, std::string()});
+    ChargerTextesDeSecours();
+    const std::string fichier = langue.empty() ? CheminTextesActifs() : Chemin(RepRessources, "Textes-" + langue + ".txt");
+    if (!FichierExiste(fichier)) {
+        if (langue.empty()) {
+            InstallerTextesDansLeNoyau();
             return true;
         }
-        erreur = absent ? "no texts for the language " + langue + " at " + fichier.string()
-                        : fichier.string() + " is not a texts file";
+        erreur = "no texts for the language " + langue + " at " + fichier;
         return false;
     }
-    TextesLangue().ActualiserLangue();
+    if (!ChargerTextes(fichier)) {
+        erreur = fichier + " is not a texts file";
+        return false;
+    }
     InstallerTextesDansLeNoyau();
     return true;
 }
