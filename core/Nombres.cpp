@@ -105,10 +105,10 @@ Alo* Decimal(long double x) {
 
 long double ValeurDecimale(const Alo* x) { return EstDecimal(x) ? static_cast<const decimal*>(x)->valeur : 0; }
 
-bool Proche(long double a, long double b) {
+bool Proche(long double a, long double b, long double tolerance) {
     const long double m = std::fmax(std::fabs(a), std::fabs(b));
     const long double ecart = std::fabs(a - b);
-    return m > 1 ? ecart / m < 1E-10L : ecart < 1E-10L;
+    return m > 1 ? ecart / m < tolerance : ecart < tolerance;
 }
 
 bool EstNul(long double x) { return x > -1E-10L && x < 1E-10L; }

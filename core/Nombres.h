@@ -92,7 +92,8 @@ liste* ListeZeroZero();
 // Number of whole numbers created.
 int64_t NombreEntiersCrees();
 
-bool Proche(long double a, long double b);
+// Within the tolerance: relative above 1, absolute below.
+bool Proche(long double a, long double b, long double tolerance = 1E-10L);
 bool EstNul(long double x);
 bool ProcheNombres(const Alo* a, const Alo* b);
 Alo* SommeEntiers(Alo* a, Alo* b);

@@ -1,12 +1,12 @@
 #include "algebra/equivalence/EquivalenceNumerique.h"
 
-#include <cmath>
 #include <optional>
 
 #include "algebra/LectureNoeuds.h"
 #include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/resolution/SolutionIntervalles.h"
+#include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
 
 namespace quorvin {
@@ -19,11 +19,7 @@ struct Egalite {
     long double tolerance = 0;
 
     bool operator()(const CoefficientExact& a, const CoefficientExact& b) const { return a.valeur == b.valeur; }
-    bool operator()(long double a, long double b) const {
-        const long double m = std::fmax(std::fabs(a), std::fabs(b));
-        const long double ecart = std::fabs(a - b);
-        return m > 1 ? ecart / m < tolerance : ecart < tolerance;
-    }
+    bool operator()(long double a, long double b) const { return Proche(a, b, tolerance); }
 };
 
 constexpr Egalite kExacte{};
