@@ -3,6 +3,7 @@
 // layout of a mixed text in lines.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -114,15 +115,23 @@ TEST_F(Banniere, UnNombreDeSectionsRenduesInattenduEchoue) {
     }
 }
 
-TEST_F(Banniere, UnProblemeSansTexteLeSignaleSeulement) {
+// Whether doing `f` with the error reports shown reports a message holding
+// `message`.
+bool Signale(const std::function<void()>& f, std::string_view message) {
     InterlocuteurEnregistreur messages;
     if (!AffichageErreurs()) BasculerAffichageErreurs();
-    TBoite* boite = Convertir(Probleme({Section(TexteAlgebrique("")), Section(TexteAlgebrique(""))}));
+    f();
     BasculerAffichageErreurs();
+    for (const auto& m : messages.Messages())
+        if (m.texte.find(message) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(Banniere, UnProblemeSansTexteLeSignaleSeulement) {
+    TBoite* boite = nullptr;
+    Alo* sansTexte = Probleme({Section(TexteAlgebrique("")), Section(TexteAlgebrique(""))});
+    EXPECT_TRUE(Signale([&] { boite = Convertir(sansTexte); }, "incoherence section : texte "));
     EXPECT_NE(boite, nullptr);
-    bool signale = false;
-    for (const auto& m : messages.Messages()) signale |= m.texte.find("incoherence section : texte ") != std::string::npos;
-    EXPECT_TRUE(signale);
 }
 
 // The rows where the colour of the text is found, and its height.
@@ -147,7 +156,8 @@ Lignes EncreDe(const Canevas& c) {
 Alo* Mots(std::string_view texte) { return LireTexte(std::string("(\"") + std::string(texte) + "\")"); }
 
 TEST_F(Banniere, UnTexteMixteSeCoupeALaLargeur) {
-    const char* kPhrase = "Un terrain rectangulaire a un perimetre de cent metres et une aire de six cents metres carres";
+    const char* kPhrase =
+        "Un terrain rectangulaire a un perimetre de cent metres et une aire de six cents metres carres";
     const TexteMixteRendu large = RendreTexteMixte(Mots(kPhrase), 2000);
     const TexteMixteRendu etroit = RendreTexteMixte(Mots(kPhrase), 200);
     EXPECT_GT(etroit.image.Hauteur(), 3 * large.image.Hauteur() / 2) << "several lines";
@@ -193,13 +203,9 @@ TEST_F(Banniere, LesMarquesDeCouleurEtLesElementsInconnus) {
         for (int x = 0; x < rouge.image.Largeur() && !trouve; ++x) trouve = rouge.image.Pixel(x, y) == kRouge;
     EXPECT_TRUE(trouve) << "a colour mark written as a word, in any case";
 
-    InterlocuteurEnregistreur messages;
-    if (!AffichageErreurs()) BasculerAffichageErreurs();
-    RendreTexteMixte(Liste2(TexteAlgebrique("Soit"), Liste1(TexteAlgebrique("dedans"))), 400);
-    BasculerAffichageErreurs();
-    bool signale = false;
-    for (const auto& m : messages.Messages()) signale |= m.texte.find("Type de donn") != std::string::npos;
-    EXPECT_TRUE(signale);
+    Alo* avecListe = Liste2(TexteAlgebrique("Soit"), Liste1(TexteAlgebrique("dedans")));
+    EXPECT_TRUE(Signale([&] { RendreTexteMixte(avecListe, 400); }, "Type de donn"))
+        << "a list inside the text is left out";
 }
 
 TEST_F(Banniere, ImageDUnProblemeAvecSaBanniere) {
