@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Base.h"
+#include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -23,6 +24,8 @@
 namespace quorvin {
 
 namespace {
+
+constexpr int kCoteImage = 40;
 
 // A word or a formula placed on a line; `dessus` and `dessous` are measured
 // from the line's axis.
@@ -70,7 +73,7 @@ public:
             return;
         }
         if (CommeExp(x) != nullptr || EstEntier(x)) return Formule(x);
-        if (AffichageErreurs()) Avertir("Type de donnée non prévu");
+        if (AffichageErreurs()) Avertir("Type de donnée non prévu"_cp);
     }
 
     TexteMixteRendu Fin() {
@@ -90,7 +93,7 @@ private:
         if (s == sym::NouvelleSection) {
             FermerLigne(false);
             hautsSections_.push_back(y_);
-        } else if (!Marque(Texte(s))) {
+        } else if (s != sym::FinProbleme && !Marque(Texte(s))) {
             Chaine(TexteLangue(Texte(s)));
         }
     }
@@ -116,6 +119,14 @@ private:
         }
         if (MemeTexte(mot, "KTV:SP")) {
             x_ += espace_;
+            return true;
+        }
+        if (MemeTexte(mot, "KTV:Head")) {
+            police_.style |= kGras;
+            return true;
+        }
+        if (MemeTexte(mot, "KTV:IMG")) {
+            imageSuivante_ = true;
             return true;
         }
         if (MemeTexte(mot, "KTV:fsNormal")) {
@@ -157,8 +168,17 @@ private:
     }
 
     void Mot(std::string mot) {
-        const QFontMetrics& m = Metriques();
         Morceau morceau;
+        if (imageSuivante_) {
+            // The name of a picture: its place only.
+            imageSuivante_ = false;
+            morceau.largeur = kCoteImage;
+            morceau.dessus = kCoteImage / 2;
+            morceau.dessous = kCoteImage - kCoteImage / 2;
+            Placer(std::move(morceau));
+            return;
+        }
+        const QFontMetrics& m = Metriques();
         morceau.largeur = m.horizontalAdvance(VersQString(mot));
         morceau.dessus = m.ascent() - hauteurX_ / 2;
         morceau.dessous = m.descent() + hauteurX_ / 2;
@@ -219,6 +239,7 @@ private:
 
     static void Dessiner(Canevas& c, const Ligne& l, const Morceau& m) {
         const int axe = l.haut + l.axe;
+        if (m.mot.empty() && m.formule == nullptr) return;
         if (m.formule != nullptr) {
             const EncreUnique encre(m.police.couleur);
             c.trait.epaisseur = EpaisseurTraitPour(kTailleMathMessages);
@@ -238,6 +259,7 @@ private:
     int x_ = kMargeTexteMixte;
     int y_ = 0;
     bool apresSaut_ = false;
+    bool imageSuivante_ = false;
     Ligne ligne_;
     std::vector<Ligne> lignes_;
     std::vector<int> hautsSections_;

@@ -6,7 +6,9 @@
 // the string "\r"), the space mark `KTV:SP`, colour and style marks (also
 // written as words, "ktv:clRed", in any case) and the section mark
 // `NouvelleSection`; another symbol stands for its language text. Strings
-// are split into words at blanks and wrapped at the right margin.
+// are split into words at blanks and wrapped at the right margin. A heading
+// mark `KTV:Head` sets bold; a picture (`KTV:IMG` then its name) keeps a
+// 40 × 40 place, the pictures being the work window's.
 #pragma once
 
 #include <vector>

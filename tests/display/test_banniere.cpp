@@ -176,6 +176,8 @@ TEST_F(Banniere, LesSautsDeLigneEtLesSections) {
         {"un saut", "(\"Soit\" KTV:CR \"puis\")", 2},
         {"un saut en fin ne compte pas", "(\"Soit\" KTV:CR)", 1},
         {"deux sauts laissent une ligne vide", "(\"Soit\" KTV:CR KTV:CR \"puis\")", 3},
+        {"une fin de probleme ne se voit pas", "(\"Soit\" FinProbleme)", 1},
+        {"un titre en gras", "(KTV:Head \"Soit\" KTV:CR \"puis\")", 2},
         {"une section commence une ligne", "(NouvelleSection \"Soit\" NouvelleSection \"puis\")", 2},
     };
     const int une = RendreTexteMixte(Mots(""), 400).image.Hauteur();
@@ -184,7 +186,9 @@ TEST_F(Banniere, LesSautsDeLigneEtLesSections) {
         EXPECT_EQ(RendreTexteMixte(LireTexte(c.texte), 400).image.Hauteur(), une + c.lignes * pas) << c.nom;
     EXPECT_EQ(RendreTexteMixte(TexteAlgebrique("Soit\r\npuis"), 400).image.Hauteur(), une + 2 * pas)
         << "CR LF inside a string is one break";
-    const TexteMixteRendu sections = RendreTexteMixte(LireTexte(cas[4].texte), 400);
+    EXPECT_EQ(RendreTexteMixte(Mots("ktv:img figure.jpg"), 400).image.Hauteur(), une + 40)
+        << "a picture keeps a place of 40 x 40";
+    const TexteMixteRendu sections = RendreTexteMixte(LireTexte(cas[6].texte), 400);
     EXPECT_EQ(sections.hautsSections, (std::vector<int>{kMargeTexteMixte, kMargeTexteMixte + pas}));
 }
 
