@@ -2,6 +2,7 @@
 // of attempts, a series of steps (a given step and what is derived from
 // it, with the marks between them) and a step.
 #include <string>
+#include <vector>
 
 #include "core/Base.h"
 #include "core/Listes.h"
@@ -12,6 +13,7 @@
 #include "algebra/equivalence/Equivalence.h"
 #include "core/atomes.h"
 #include "display/Affichage.h"
+#include "display/BanniereProbleme.h"
 #include "display/Canevas.h"
 #include "display/ConversionInterne.h"
 #include "display/EtatEditeur.h"
@@ -220,15 +222,19 @@ TBoite* BoutonValidation(int taille, Couleur encre) {
                                                               legende);
 }
 
-TBoite* Section(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversion& options, int numero) {
+// A section of number `numero`; the strip of its text, when it has one, is
+// added to `bandes`.
+TBoite* Section(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversion& options, int numero,
+                std::vector<TBoiteTexteMixteTexteSection*>* bandes) {
     const std::string mode = TexteDe(Arg(e, 6));
     const bool terminee = mode.find("Term") != std::string::npos;
     auto* pile = Conteneur<TBoitesEmpilees>(e, taille, encre, 0);
     int rang = 0;
-    if (!TexteDe(Arg(e, 1)).empty()) {
-        const EtatEditeur& editeur = LEditeur();
-        const int largeur = editeur.banniere != nullptr ? editeur.banniere->Largeur() : 0;
-        pile->AjouterFille(NouvelleBoite<TBoiteTexteMixteTexteSection>(taille, encre, largeur, 0, numero));
+    if (TexteDeSectionMontre(Arg(e, 1))) {
+        auto* bande =
+            NouvelleBoite<TBoiteTexteMixteTexteSection>(taille, encre, LEditeur().largeurBanniere, 0, numero);
+        if (bandes != nullptr) bandes->push_back(bande);
+        pile->AjouterFille(bande);
         ++rang;
     }
     pile->AjouterFille(Blanc(4, 3, 3));
@@ -267,17 +273,21 @@ TBoite* Section(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversion
     return pile;
 }
 
+// The sections stacked; the texts of the sections rendered in the banner
+// give their strips a height.
 TBoite* Probleme(ExpNonEnt* e, int taille, Couleur encre, const OptionsConversion& options) {
     auto* pile = Conteneur<TBoitesEmpilees>(e, taille, encre, 0);
     ConstructeurListe carte;
+    std::vector<TBoiteTexteMixteTexteSection*> bandes;
     for (int k = 0; k < NombreArgs(e); ++k) {
         Alo* section = Arg(e, k);
         pile->AjouterFille(EstDe(section, "Section")
-                               ? Section(CommeExp(section), taille, encre, options, k)
+                               ? Section(CommeExp(section), taille, encre, options, k, &bandes)
                                : ConvertirDans(section, taille, encre, options, e));
         carte.Ajouter(Entier(k));
     }
     pile->SetCorrespondance(carte.Resultat());
+    PoserBanniere(e, bandes);
     return pile;
 }
 
@@ -293,7 +303,7 @@ TBoite* ConvertirStructure(ExpNonEnt* e, int taille, Couleur encre, const Option
     Alo* o = e->Operateur();
     if (!EstSymbole(o)) return nullptr;
     if (o == Structure("Probleme")) return Probleme(e, taille, encre, options);
-    if (o == Structure("Section")) return Section(e, taille, encre, options, 0);
+    if (o == Structure("Section")) return Section(e, taille, encre, options, 0, nullptr);
     if (o == op::essais) return Essais(e, taille, encre, options);
     if (o == op::donne) return Serie(e, taille, encre, options, parent);
     if (o == Structure("etape")) return Etape(e, taille, encre, options, parent);

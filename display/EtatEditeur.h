@@ -25,8 +25,10 @@ struct EtatEditeur {
     TBoite* boiteCurseur = nullptr;
     // The work window's buttons are not drawn while it inhibits them.
     bool boutonsInhibes = false;
-    // The banner where the problem's mixed text was rendered (not owned),
-    // and the top of each section's strip in it, by section number.
+    // The width of the work window's banner panel; the banner where the
+    // problem's mixed text was rendered (not owned), and the top of each
+    // section's strip in it, by section number (-1 for a section without).
+    int largeurBanniere = 480;
     const Canevas* banniere = nullptr;
     std::vector<int> hautsBandes;
 };

@@ -180,8 +180,11 @@ EntreeCaractere Mesurer(FonteTexte f, std::string_view texte) {
 
     EntreeCaractere e;
     TCaractere& m = e.metriques;
+    // A text without ink (blanks) spans its advance, so that a cursor can
+    // stand in it.
+    const int avance = encre.trouvee ? 0 : b.LargeurTexte(texte);
     m.encreGauche = encre.trouvee ? encre.gauche : bord + 1;
-    m.encreDroite = encre.trouvee ? encre.droite : bord;
+    m.encreDroite = encre.trouvee ? encre.droite : bord + avance;
     m.encreHaut = encre.haut;
     m.encreBas = encre.bas;
     m.largeurEncre = m.encreDroite - m.encreGauche + 1;
@@ -223,13 +226,8 @@ const EntreeCaractere& EntreeDe(FonteTexte fonte, std::string_view texte) {
     CacheCaracteres& cache = LeCacheCaracteres();
     const std::string cle = CacheCaracteres::Cle(fonte.role, fonte.style, fonte.taille, texte);
     if (const EntreeCaractere* e = cache.Chercher(cle)) return *e;
-    if (texte.empty()) {
-        EntreeCaractere vide;
-        DessusDessousSansEncre(fonte, texte, Police(fonte.role, fonte.taille, fonte.style).metriques.height(),
-                               vide.metriques);
-        vide.hauteur = vide.metriques.dessus + vide.metriques.dessous;
-        return cache.Ajouter(cle, std::move(vide), false);
-    }
+    // An empty text is measured as a blank.
+    if (texte.empty()) return EntreeDe(fonte, " ");
     return cache.Ajouter(cle, Mesurer(fonte, texte), true);
 }
 

@@ -9,7 +9,11 @@
 #include "display/RenduBoites.h"
 #include "display/UBoite.h"
 #include "display/UInterfaceExpBoite.h"
+#include "core/Listes.h"
+#include "expressions/Exps.h"
 #include "expressions/LecteurExp.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
@@ -38,7 +42,33 @@ QRect EncreDe(const QImage& image) {
     return droite < 0 ? QRect() : QRect(QPoint(gauche, haut), QPoint(droite, bas));
 }
 
+// An argument whose place in two dimensions groups it already.
+bool PlaceQuiGroupe(Alo* operateur, int k) {
+    return operateur == op::diviser || operateur == op::racine || (operateur == op::puissance && k == 1);
+}
+
+Alo* SansParentheses(Alo* e) {
+    while (OperateurDe(e) == op::parenthese) e = Premier(CommeExp(e)->Arguments());
+    return e;
+}
+
 }  // namespace
+
+Alo* SansParenthesesDeGroupement(Alo* e) {
+    ExpNonEnt* n = CommeExp(e);
+    if (n == nullptr || n->Classe() == ClasseExp::zeroaire) return e;
+    ConstructeurListe arguments;
+    bool change = false;
+    int k = 0;
+    for (Alo* l = n->Arguments(); l != nullptr; l = Reste(l), ++k) {
+        Alo* a = SansParenthesesDeGroupement(Premier(l));
+        if (PlaceQuiGroupe(n->Operateur(), k)) a = SansParentheses(a);
+        change = change || a != Premier(l);
+        arguments.Ajouter(a);
+    }
+    if (!change) return e;
+    return CreerExp(n->Operateur(), n->OperInfos(), arguments.Resultat());
+}
 
 QImage DessinerFormule(TBoite* racine, int marge) {
     const int epaisseur = EpaisseurTraitPour(racine->TaillePolice());
@@ -57,7 +87,7 @@ QImage DessinerFormule(TBoite* racine, int marge) {
 }
 
 void EcrireImageFormule(std::string_view texte, int taillePolice, bool echange, const std::string& chemin) {
-    Alo* e = LireExp(texte, echange);
+    Alo* e = SansParenthesesDeGroupement(LireExp(texte, echange));
     TBoite* racine = Convertir(e, taillePolice, Couleurs().encre);
     if (racine == nullptr) LeverErreur(std::string("formule sans dessin : ") + std::string(texte));
     racine->Actualiser();

@@ -210,7 +210,8 @@ TBoiteTexteMixteSection::TBoiteTexteMixteSection(CleMagasin cle, int taillePolic
 void TBoiteTexteMixteTexteSection::TracerFigure(int x, int y, Canevas& cible) {
     const EtatEditeur& editeur = LEditeur();
     const auto section = static_cast<std::size_t>(Section());
-    if (editeur.banniere == nullptr || section >= editeur.hautsBandes.size()) return;
+    if (editeur.banniere == nullptr || section >= editeur.hautsBandes.size() || editeur.hautsBandes[section] < 0)
+        return;
     cible.Copier(*editeur.banniere, 0, editeur.hautsBandes[section], Largeur(), Hauteur(), x, y);
 }
 

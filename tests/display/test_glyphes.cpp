@@ -42,6 +42,13 @@ int EncreSurLaLigne(const Canevas& c, int y, int x1, int x2) {
     return n;
 }
 
+// The number of set pixels in column x.
+int EncreSurColonne(const Canevas& c, int x) {
+    int n = 0;
+    for (int y = 0; y < c.Hauteur(); ++y) n += Allume(c, x, y) ? 1 : 0;
+    return n;
+}
+
 // The language text of "@DessinInferieurEgal" beginning with "4" or not, for
 // the lifetime of the object.
 class DessinInferieurEgal {
@@ -104,6 +111,37 @@ TEST_F(Glyphes, LeMoinsEtLePlusSurLAxe) {
     EXPECT_EQ(EncreSurLaLigne(p, 10 + plus->Haut() - 1, 0, p.Largeur() - 1), 8);
     EXPECT_TRUE(Allume(p, milieu, 9)) << "the upright starts one above the box";
     EXPECT_TRUE(Allume(p, milieu, 10 + plus->Hauteur() - 1));
+}
+
+TEST_F(Glyphes, LaPlaceAutourDesSignes) {
+    // Blank columns inside the box on each side of the ink, with the
+    // editor's pen for the size (a pen of 2 widens a stroke one pixel to the
+    // right): plus and minus 3 and 3, equals 4 and 6, whatever the size.
+    struct Cas {
+        const char* nom;
+        std::function<TBoite*(int)> creer;
+        int taille;
+        int gauche, droite;
+    };
+    const Cas cas[] = {
+        {"moins a 12", Faire<TBoiteMoins>(), 12, 3, 3},   {"moins a 36", Faire<TBoiteMoins>(), 36, 3, 2},
+        {"plus a 12", Faire<TBoitePlus>(), 12, 3, 3},     {"plus a 36", Faire<TBoitePlus>(), 36, 3, 2},
+        {"egal a 12", Faire<TBoiteEgal>(), 12, 4, 6},     {"egal a 18", Faire<TBoiteEgal>(), 18, 4, 6},
+        {"egal a 36", Faire<TBoiteEgal>(), 36, 4, 5},     {"different a 36", Faire<TBoiteDifferent>(), 36, 4, 5},
+    };
+    for (const Cas& c : cas) {
+        TBoite* signe = c.creer(c.taille);
+        const Canevas dessin = Dessin(signe, EpaisseurTraitPour(c.taille));
+        int premiere = -1;
+        int derniere = -1;
+        for (int x = 10; x < 10 + signe->Largeur(); ++x)
+            if (EncreSurColonne(dessin, x) > 0) {
+                if (premiere < 0) premiere = x - 10;
+                derniere = x - 10;
+            }
+        EXPECT_EQ(premiere, c.gauche) << c.nom;
+        EXPECT_EQ(signe->Largeur() - 1 - derniere, c.droite) << c.nom;
+    }
 }
 
 TEST_F(Glyphes, UnClicSurLeMoins) {

@@ -11,6 +11,7 @@
 #include "display/UBoite.h"
 #include "display/UInterfaceExpBoite.h"
 #include "expressions/Exps.h"
+#include "expressions/ImprimeurExp.h"
 #include "expressions/LecteurExp.h"
 #include "tests/display/AffichagePret.h"
 #include "tests/display/ComparaisonImages.h"
@@ -22,7 +23,7 @@ namespace {
 
 struct CasFormule {
     const char* nom;
-    const char* texte;  // typed in the grouped linear form
+    const char* texte;  // in the linear form
 };
 
 const CasFormule kFormules[] = {
@@ -49,6 +50,16 @@ const CasFormule kFormules[] = {
     {"equation_du_second_degre", "-x^2+4x-3=0"},
     {"division_par_zero", "{[x]/[0]}+1"},
     {"case_vide", "?+1=3"},
+    {"exposant_somme", "2^(n+1)=2*2^n"},
+};
+
+// Typed with the brackets that only group: drawn as the grouped form.
+const CasFormule kFormulesTapees[] = {
+    {"fraction_de_sommes", "(x+1)/(x-3)"},
+    {"racines_imbriquees", "rac(rac(x)+1)=(x+1)/2"},
+    {"fraction_etagee", "1/(1+1/x)"},
+    {"racine_sur_deux", "rac(2)/2"},
+    {"exposant_somme", "2^(n+1)=2*2^n"},
 };
 
 void Comparer(TBoite* racine, const std::string& nom) {
@@ -62,15 +73,43 @@ class ImagesFormules : public TestAffichageReel,
 
 TEST_P(ImagesFormules, IdentiqueALImageDeReference) {
     const auto& [cas, taille] = GetParam();
-    Comparer(Convertir(LireExp(cas.texte, false), taille, Couleurs().encre),
+    Comparer(Convertir(SansParenthesesDeGroupement(LireExp(cas.texte, false)), taille, Couleurs().encre),
              std::string(cas.nom) + "_" + std::to_string(taille));
 }
 
+const auto kNomCas = [](const auto& cas) {
+    return std::string(std::get<0>(cas.param).nom) + "_" + std::to_string(std::get<1>(cas.param));
+};
+
 INSTANTIATE_TEST_SUITE_P(Formules, ImagesFormules, testing::Combine(testing::ValuesIn(kFormules), testing::Values(12, 18)),
-                         [](const auto& cas) {
-                             return std::string(std::get<0>(cas.param).nom) + "_" +
-                                    std::to_string(std::get<1>(cas.param));
-                         });
+                         kNomCas);
+INSTANTIATE_TEST_SUITE_P(Tapees, ImagesFormules,
+                         testing::Combine(testing::ValuesIn(kFormulesTapees), testing::Values(12, 18)), kNomCas);
+
+class ParenthesesDeGroupement : public TestAffichageReel {};
+
+TEST_F(ParenthesesDeGroupement, SeulesCellesQuiNeFontQueGrouperTombent) {
+    struct Cas {
+        const char* nom;
+        const char* tapee;
+        const char* dessinee;  // the grouped linear form of what is drawn
+    };
+    const Cas cas[] = {
+        {"numerateur et denominateur", "(x+1)/(x-3)", "{[x+1]/[x-3]}"},
+        {"radicande", "rac(rac(16)+5)", "{rac[{rac[16]}+5]}"},
+        {"exposant", "2^(n+1)", "2^{[n+1]}"},
+        {"doubles", "((x+1))/2", "{[x+1]/[2]}"},
+        {"dans une somme", "a+(x+1)/(x-3)", "a+{[x+1]/[x-3]}"},
+        {"facteur garde", "(a+b)*c", "(a+b)*c"},
+        {"oppose garde", "-(x+1)", "-(x+1)"},
+        {"base garde", "(x+1)^2", "(x+1)^2"},
+        {"numerateur facteur garde", "((a+b)c)/2", "{[(a+b)c]/[2]}"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(ExpToStrGroupe(SansParenthesesDeGroupement(LireExp(c.tapee, false))),
+                  ExpToStrGroupe(LireExp(c.dessinee, false)))
+            << c.nom;
+}
 
 Alo* Etape(std::string_view texte, std::string_view consigne = "") {
     return Noeud("etape", {LireExp(texte, false), TexteAlgebrique(consigne), TexteAlgebrique(""),

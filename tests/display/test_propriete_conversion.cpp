@@ -87,8 +87,8 @@ TEST_F(ProprieteConversion, UnClicAuCentreDUnArgumentDonneSaPosition) {
         for (Alo* chemin : Chemins(e)) {
             const int largeur = racine->LargeurPosition(chemin);
             const int hauteur = racine->HauteurPosition(chemin);
-            // An empty text has no ink and no width: nothing to click on.
-            if (largeur <= 0 || hauteur <= 0) continue;
+            ASSERT_GT(largeur, 0) << "argument " << Texte(chemin) << " of " << ExpToStrGroupe(e);
+            ASSERT_GT(hauteur, 0) << "argument " << Texte(chemin) << " of " << ExpToStrGroupe(e);
             const int x = racine->AbscissePosition(chemin, 0) + largeur / 2;
             const int y = racine->OrdonneePosition(chemin, 0) + hauteur / 2;
             Alo* clic = racine->PositionLaPlusProche(x, y);

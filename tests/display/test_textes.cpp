@@ -96,16 +96,19 @@ TEST_F(Textes, LesSignesSontCentresSurLeurEncreAvecLeursMarges) {
     EXPECT_GE(plus->Haut() - plus->Bas(), 0);
 }
 
-TEST_F(Textes, UnTexteVideNAAucuneLargeurEtNEstPasBalaye) {
-    const int64_t balayages = LeCacheCaracteres().Balayages();
+TEST_F(Textes, UnTexteVideALaLargeurDUnBlanc) {
+    // Measured as a blank, so that the cursor can stand in it and a click
+    // finds it; blanks have no ink and span their advance.
+    const int blanc = Police(RolePolice::formule, 18, 0).metriques.horizontalAdvance(QChar(' '));
     TBoite* vide = Texte("");
-    EXPECT_EQ(vide->Largeur(), 0);
-    EXPECT_EQ(LeCacheCaracteres().Balayages(), balayages);
+    EXPECT_EQ(vide->Largeur(), blanc + 2) << "the advance and the letter margins";
+    EXPECT_EQ(vide->Largeur(), Texte(" ")->Largeur());
+    EXPECT_GE(vide->Largeur(), 4);
     EXPECT_EQ(vide->Haut(), Texte("a")->Haut()) << "it stands where a would";
     EXPECT_TRUE(Encres(Dessin(vide)).empty());
-    TBoite* blanc = Texte("  ");
-    EXPECT_EQ(blanc->Largeur(), 2 * 4) << "no ink: only its margins";
-    EXPECT_EQ(Metriques("  ").largeurEncre, 0);
+    TBoite* deux = Texte("  ");
+    EXPECT_EQ(Metriques("  ").largeurEncre, 2 * blanc);
+    EXPECT_EQ(deux->Largeur(), 2 * blanc + 2 * 4) << "a longer text has margins of 4";
 }
 
 TEST_F(Textes, UnePoliceTropPetitePourAvoirDeLEncreNeBouclePas) {
