@@ -13,7 +13,6 @@ namespace {
 // The product of two variable parts: merged by variable, exponents added.
 bool ProduitParties(const PartieVariable& a, const PartieVariable& b, PartieVariable& r) {
     r.clear();
-    r.reserve(a.size() + b.size());
     auto i = a.begin();
     auto j = b.begin();
     while (i != a.end() || j != b.end()) {

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "algebra/polynomes/CoefficientsPolynomes.h"
+#include "algebra/polynomes/PartieVariable.h"
 
 namespace quorvin {
 
@@ -41,12 +42,6 @@ class symbole;
 inline constexpr std::size_t kMonomesMaximum = 1000;
 inline constexpr std::size_t kTravailProduitMaximum = 4096;
 
-struct FacteurMonome {
-    const symbole* variable;
-    int32_t exposant;
-    friend bool operator==(const FacteurMonome&, const FacteurMonome&) = default;
-};
-using PartieVariable = std::vector<FacteurMonome>;
 
 template <class C>
 struct Monome {
