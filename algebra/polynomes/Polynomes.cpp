@@ -37,24 +37,30 @@ bool Verifie(const Polynome<C>& p) {
 }
 
 // Sorts the monomials and adds those with the same variable part, dropping
-// the zero sums.
+// the zero sums; in place, the first `gardes` terms being the result so far.
 template <class C>
 std::optional<Polynome<C>> Reduire(Polynome<C> termes) {
     std::sort(termes.begin(), termes.end(), [](const Monome<C>& a, const Monome<C>& b) {
         return ComparerPartiesVariables(a.variables, b.variables) < 0;
     });
-    Polynome<C> r;
-    for (Monome<C>& t : termes) {
-        if (!r.empty() && r.back().variables == t.variables) {
-            if (!SommeCoefficients(r.back().coefficient, t.coefficient, r.back().coefficient)) return std::nullopt;
-            continue;
+    std::size_t gardes = 0;
+    for (std::size_t i = 0; i < termes.size(); ++i) {
+        if (gardes > 0) {
+            Monome<C>& dernier = termes[gardes - 1];
+            if (dernier.variables == termes[i].variables) {
+                if (!SommeCoefficients(dernier.coefficient, termes[i].coefficient, dernier.coefficient))
+                    return std::nullopt;
+                continue;
+            }
+            if (EstCoefficientNul(dernier.coefficient)) --gardes;
         }
-        if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
-        r.push_back(std::move(t));
+        if (gardes != i) termes[gardes] = std::move(termes[i]);
+        ++gardes;
     }
-    if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
-    if (!Verifie(r)) return std::nullopt;
-    return r;
+    if (gardes > 0 && EstCoefficientNul(termes[gardes - 1].coefficient)) --gardes;
+    termes.erase(termes.begin() + static_cast<std::ptrdiff_t>(gardes), termes.end());
+    if (!Verifie(termes)) return std::nullopt;
+    return termes;
 }
 
 }  // namespace
