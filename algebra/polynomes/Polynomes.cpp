@@ -150,6 +150,29 @@ std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome
 }
 
 template <class C>
+std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p) {
+    if (m.variables.empty() && EstCoefficientUn(m.coefficient)) return p;
+    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return Polynome<C>{m};
+    if (p.empty()) return Polynome<C>{};
+    if (p.size() > kTravailProduitMaximum) return std::nullopt;
+    Polynome<C> termes;
+    termes.reserve(p.size());
+    bool ordonnes = true;
+    for (const Monome<C>& b : p) {
+        Monome<C> t;
+        if (!ProduitCoefficients(m.coefficient, b.coefficient, t.coefficient) ||
+            !ProduitParties(m.variables, b.variables, t.variables))
+            return std::nullopt;
+        ordonnes = ordonnes && (termes.empty() || ComparerPartiesVariables(termes.back().variables, t.variables) < 0);
+        termes.push_back(std::move(t));
+    }
+    if (!ordonnes) return Reduire(std::move(termes));
+    std::erase_if(termes, [](const Monome<C>& t) { return EstCoefficientNul(t.coefficient); });
+    if (!Verifie(termes)) return std::nullopt;
+    return termes;
+}
+
+template <class C>
 std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n) {
     if (n < 0) return std::nullopt;
     if (n == 0) return PolynomeConstant(CoefficientUn(C{}));
@@ -201,6 +224,7 @@ Polynome<C> OpposePolynome(const Polynome<C>& p) {
     template bool EstConstant<C>(const Polynome<C>&);                                           \
     template std::optional<Polynome<C>> SommePolynomes<C>(const Polynome<C>&, const Polynome<C>&);   \
     template std::optional<Polynome<C>> ProduitPolynomes<C>(const Polynome<C>&, const Polynome<C>&); \
+    template std::optional<Polynome<C>> ProduitParMonome<C>(const Monome<C>&, const Polynome<C>&);  \
     template std::optional<Polynome<C>> PuissancePolynome<C>(const Polynome<C>&, int32_t);      \
     template std::optional<Polynome<C>> EchellePolynome<C>(const Polynome<C>&, const C&);       \
     template Polynome<C> OpposePolynome<C>(const Polynome<C>&);

@@ -67,6 +67,10 @@ template <class C>
 std::optional<Polynome<C>> SommePolynomes(const Polynome<C>& p, const Polynome<C>& q);
 template <class C>
 std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome<C>& q);
+// m·p, the same as the product of the polynomial of m by p, without sorting
+// again when the products keep p's order, as they do for one variable.
+template <class C>
+std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p);
 // p^n for a natural n, by squaring (p^0 is 1).
 template <class C>
 std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n);
