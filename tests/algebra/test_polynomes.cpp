@@ -262,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasProduitParMonome{"ParUn", "1", "x^2+1"},
                       CasProduitParMonome{"DeUn", "2x", "1"},
                       CasProduitParMonome{"AutreVariable", "y^3", "x^2+xy+y+1"},
-                      CasProduitParMonome{"DeuxVariables", "xy", "x^2y+xy^2+x+y"}),
+                      CasProduitParMonome{"DeuxVariables", "xy", "x^2y+xy^2+x+y"},
+                      // Monomials of more variables than a part keeps in place.
+                      CasProduitParMonome{"QuatreVariables", "xyzw", "x^2y+zw+xyzw+1"}),
     [](const ::testing::TestParamInfo<CasProduitParMonome>& info) { return std::string(info.param.nom); });
 
 TEST_F(Polynomes, OperationsSurLesListes) {
