@@ -68,9 +68,10 @@ std::vector<long double> RacinesSelonDegre(const Coefficients& c) {
 }
 
 // The double roots that rounding turned into a complex pair: critical
-// points where P vanishes and where no root lies.
+// points where P vanishes and where no root lies. The critical points are
+// not sought when the degree leaves no room for a pair.
 void AjouterRacinesDoublesPerdues(const Coefficients& c, std::vector<long double>& racines) {
-    if (c.size() < 3) return;
+    if (c.size() < 3 || racines.size() + 2 > c.size() - 1) return;
     const auto critiques = RacinesApprox(Derivee(c));
     if (!critiques) return;
     for (long double x : *critiques) {
