@@ -237,7 +237,7 @@ struct CasProduitParMonome {
     const char* polynome;
 };
 
-class ProduitParMonomes : public test::TestAlgebre, public ::testing::WithParamInterface<CasProduitParMonome> {};
+class ProduitParMonomes : public test::TestAlgebre, public testing::WithParamInterface<CasProduitParMonome> {};
 
 TEST_P(ProduitParMonomes, CommeLeProduitDesPolynomes) {
     const Polynome<CoefficientExact> m = Numerateur(GetParam().monome);
@@ -246,7 +246,9 @@ TEST_P(ProduitParMonomes, CommeLeProduitDesPolynomes) {
     const auto attendu = ProduitPolynomes(m, p);
     const auto obtenu = ProduitParMonome(m[0], p);
     ASSERT_EQ(obtenu.has_value(), attendu.has_value());
-    if (attendu) EXPECT_EQ(Texte(ListeDePolynome(*obtenu)), Texte(ListeDePolynome(*attendu)));
+    if (attendu) {
+        EXPECT_EQ(Texte(ListeDePolynome(*obtenu)), Texte(ListeDePolynome(*attendu)));
+    }
     const auto approche = PolynomeApproxDe(Formule(GetParam().polynome));
     const auto monomeApproche = PolynomeApproxDe(Formule(GetParam().monome));
     ASSERT_TRUE(approche && monomeApproche);
@@ -256,16 +258,16 @@ TEST_P(ProduitParMonomes, CommeLeProduitDesPolynomes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ProduitParMonomes,
-    ::testing::Values(CasProduitParMonome{"UneVariable", "3x^2", "x^3-2x+1"},
-                      CasProduitParMonome{"ConstanteDecimale", "0,5", "x^2+0,25x-4"},
-                      CasProduitParMonome{"Racine", "rac2 x", "rac2 x-1"},
-                      CasProduitParMonome{"ParUn", "1", "x^2+1"},
-                      CasProduitParMonome{"DeUn", "2x", "1"},
-                      CasProduitParMonome{"AutreVariable", "y^3", "x^2+xy+y+1"},
-                      CasProduitParMonome{"DeuxVariables", "xy", "x^2y+xy^2+x+y"},
-                      // Monomials of more variables than a part keeps in place.
-                      CasProduitParMonome{"QuatreVariables", "xyzw", "x^2y+zw+xyzw+1"}),
-    [](const ::testing::TestParamInfo<CasProduitParMonome>& info) { return std::string(info.param.nom); });
+    testing::Values(CasProduitParMonome{"une_variable", "3x^2", "x^3-2x+1"},
+                    CasProduitParMonome{"constante_decimale", "0,5", "x^2+0,25x-4"},
+                    CasProduitParMonome{"racine", "rac2 x", "rac2 x-1"},
+                    CasProduitParMonome{"par_un", "1", "x^2+1"},
+                    CasProduitParMonome{"de_un", "2x", "1"},
+                    CasProduitParMonome{"autre_variable", "y^3", "x^2+xy+y+1"},
+                    CasProduitParMonome{"deux_variables", "xy", "x^2y+xy^2+x+y"},
+                    // Monomials of more variables than a part keeps in place.
+                    CasProduitParMonome{"quatre_variables", "xyzw", "x^2y+zw+xyzw+1"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Polynomes, OperationsSurLesListes) {
     Alo* p = PolyMultiVarApprox(Formule("x+1"));
