@@ -54,11 +54,11 @@ std::optional<DivisionPolynomes<C>> QuotientPolyMultiVarMono(const Polynome<C>& 
         Monome<C> terme{C{}, {}};
         if (!ProduitCoefficients(d.reste.back().coefficient, inverseTete, terme.coefficient)) return std::nullopt;
         if (a > c) terme.variables.push_back({x, a - c});
-        auto produit = ProduitPolynomes(Polynome<C>{terme}, q);
-        auto quotient = SommePolynomes(d.quotient, Polynome<C>{terme});
-        auto reste = produit && quotient ? SommePolynomes(d.reste, OpposePolynome(*produit)) : std::nullopt;
-        if (!reste || quotient->size() > kMonomesMaximum) return std::nullopt;
-        d.quotient = std::move(*quotient);
+        auto produit = ProduitParMonome(terme, q);
+        auto reste = produit ? SommePolynomes(d.reste, OpposePolynome(*produit)) : std::nullopt;
+        if (!reste || d.quotient.size() + 1 > kMonomesMaximum) return std::nullopt;
+        // The terms come in decreasing degree: each new one goes first.
+        d.quotient.insert(d.quotient.begin(), std::move(terme));
         d.reste = std::move(*reste);
         if (!d.reste.empty() && ExposantSeul(d.reste.back().variables, x) == a) return std::nullopt;
     }

@@ -39,6 +39,7 @@ liste* EnListe(const Polynome<C>& p) {
 template <class C>
 std::optional<Polynome<C>> DeListe(Alo* l) {
     Polynome<C> p;
+    if (EstListe(l)) p.reserve(static_cast<std::size_t>(Longueur(static_cast<liste*>(l))));
     for (; EstListe(l); l = Reste(l)) {
         Alo* monome = Premier(l);
         if (!EstListe(monome)) return std::nullopt;

@@ -13,7 +13,6 @@ namespace {
 // The product of two variable parts: merged by variable, exponents added.
 bool ProduitParties(const PartieVariable& a, const PartieVariable& b, PartieVariable& r) {
     r.clear();
-    r.reserve(a.size() + b.size());
     auto i = a.begin();
     auto j = b.begin();
     while (i != a.end() || j != b.end()) {
@@ -38,24 +37,30 @@ bool Verifie(const Polynome<C>& p) {
 }
 
 // Sorts the monomials and adds those with the same variable part, dropping
-// the zero sums.
+// the zero sums; in place, the first `gardes` terms being the result so far.
 template <class C>
 std::optional<Polynome<C>> Reduire(Polynome<C> termes) {
     std::sort(termes.begin(), termes.end(), [](const Monome<C>& a, const Monome<C>& b) {
         return ComparerPartiesVariables(a.variables, b.variables) < 0;
     });
-    Polynome<C> r;
-    for (Monome<C>& t : termes) {
-        if (!r.empty() && r.back().variables == t.variables) {
-            if (!SommeCoefficients(r.back().coefficient, t.coefficient, r.back().coefficient)) return std::nullopt;
-            continue;
+    std::size_t gardes = 0;
+    for (std::size_t i = 0; i < termes.size(); ++i) {
+        if (gardes > 0) {
+            Monome<C>& dernier = termes[gardes - 1];
+            if (dernier.variables == termes[i].variables) {
+                if (!SommeCoefficients(dernier.coefficient, termes[i].coefficient, dernier.coefficient))
+                    return std::nullopt;
+                continue;
+            }
+            if (EstCoefficientNul(dernier.coefficient)) --gardes;
         }
-        if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
-        r.push_back(std::move(t));
+        if (gardes != i) termes[gardes] = std::move(termes[i]);
+        ++gardes;
     }
-    if (!r.empty() && EstCoefficientNul(r.back().coefficient)) r.pop_back();
-    if (!Verifie(r)) return std::nullopt;
-    return r;
+    if (gardes > 0 && EstCoefficientNul(termes[gardes - 1].coefficient)) --gardes;
+    termes.erase(termes.begin() + static_cast<std::ptrdiff_t>(gardes), termes.end());
+    if (!Verifie(termes)) return std::nullopt;
+    return termes;
 }
 
 }  // namespace
@@ -145,6 +150,29 @@ std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome
 }
 
 template <class C>
+std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p) {
+    if (m.variables.empty() && EstCoefficientUn(m.coefficient)) return p;
+    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return Polynome<C>{m};
+    if (p.empty()) return Polynome<C>{};
+    if (p.size() > kTravailProduitMaximum) return std::nullopt;
+    Polynome<C> termes;
+    termes.reserve(p.size());
+    bool ordonnes = true;
+    for (const Monome<C>& b : p) {
+        Monome<C> t;
+        if (!ProduitCoefficients(m.coefficient, b.coefficient, t.coefficient) ||
+            !ProduitParties(m.variables, b.variables, t.variables))
+            return std::nullopt;
+        ordonnes = ordonnes && (termes.empty() || ComparerPartiesVariables(termes.back().variables, t.variables) < 0);
+        termes.push_back(std::move(t));
+    }
+    if (!ordonnes) return Reduire(std::move(termes));
+    std::erase_if(termes, [](const Monome<C>& t) { return EstCoefficientNul(t.coefficient); });
+    if (!Verifie(termes)) return std::nullopt;
+    return termes;
+}
+
+template <class C>
 std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n) {
     if (n < 0) return std::nullopt;
     if (n == 0) return PolynomeConstant(CoefficientUn(C{}));
@@ -196,6 +224,7 @@ Polynome<C> OpposePolynome(const Polynome<C>& p) {
     template bool EstConstant<C>(const Polynome<C>&);                                           \
     template std::optional<Polynome<C>> SommePolynomes<C>(const Polynome<C>&, const Polynome<C>&);   \
     template std::optional<Polynome<C>> ProduitPolynomes<C>(const Polynome<C>&, const Polynome<C>&); \
+    template std::optional<Polynome<C>> ProduitParMonome<C>(const Monome<C>&, const Polynome<C>&);  \
     template std::optional<Polynome<C>> PuissancePolynome<C>(const Polynome<C>&, int32_t);      \
     template std::optional<Polynome<C>> EchellePolynome<C>(const Polynome<C>&, const C&);       \
     template Polynome<C> OpposePolynome<C>(const Polynome<C>&);

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "algebra/polynomes/CoefficientsPolynomes.h"
+#include "algebra/polynomes/PartieVariable.h"
 
 namespace quorvin {
 
@@ -41,12 +42,6 @@ class symbole;
 inline constexpr std::size_t kMonomesMaximum = 1000;
 inline constexpr std::size_t kTravailProduitMaximum = 4096;
 
-struct FacteurMonome {
-    const symbole* variable;
-    int32_t exposant;
-    friend bool operator==(const FacteurMonome&, const FacteurMonome&) = default;
-};
-using PartieVariable = std::vector<FacteurMonome>;
 
 template <class C>
 struct Monome {
@@ -72,6 +67,10 @@ template <class C>
 std::optional<Polynome<C>> SommePolynomes(const Polynome<C>& p, const Polynome<C>& q);
 template <class C>
 std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome<C>& q);
+// m·p, the same as the product of the polynomial of m by p, without sorting
+// again when the products keep p's order, as they do for one variable.
+template <class C>
+std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p);
 // p^n for a natural n, by squaring (p^0 is 1).
 template <class C>
 std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n);

@@ -14,4 +14,9 @@ namespace quorvin {
 // roots cannot be computed (a degree above 4).
 std::optional<EnsembleSolutions> EnsembleSigne(const Coefficients& p, bool strict, bool racines);
 
+// The same set from the distinct roots of p, a polynomial that is not zero,
+// for the callers that ask for several sets of one polynomial.
+EnsembleSolutions EnsembleSigneDesRacines(const Coefficients& p, const std::vector<Racine>& distinctes, bool strict,
+                                          bool racines);
+
 }  // namespace quorvin

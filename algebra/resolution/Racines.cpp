@@ -68,10 +68,11 @@ std::vector<long double> RacinesSelonDegre(const Coefficients& c) {
 }
 
 // The double roots that rounding turned into a complex pair: critical
-// points where P vanishes and where no root lies.
-void AjouterRacinesDoublesPerdues(const Coefficients& c, std::vector<long double>& racines) {
-    if (c.size() < 3) return;
-    const auto critiques = RacinesApprox(Derivee(c));
+// points where P vanishes and where no root lies. The critical points are
+// not sought when the degree leaves no room for a pair.
+void AjouterRacinesDoublesPerdues(const Coefficients& c, const Coefficients& derivee, std::vector<long double>& racines) {
+    if (c.size() < 3 || racines.size() + 2 > c.size() - 1) return;
+    const auto critiques = RacinesApprox(derivee);
     if (!critiques) return;
     for (long double x : *critiques) {
         if (racines.size() + 2 > c.size() - 1) return;
@@ -204,8 +205,9 @@ std::vector<long double> RacinesDegre4(const Coefficients& c) {
     return y;
 }
 
-long double PolirNewton(const Coefficients& c, long double x) {
-    const Coefficients derivee = Derivee(c);
+long double PolirNewton(const Coefficients& c, long double x) { return PolirNewton(c, Derivee(c), x); }
+
+long double PolirNewton(const Coefficients& c, const Coefficients& derivee, long double x) {
     long double valeur = ValeurPolynome(c, x);
     for (int i = 0; i < kPasNewtonMaximum; ++i) {
         const long double pente = ValeurPolynome(derivee, x);
@@ -226,8 +228,9 @@ std::optional<std::vector<Racine>> RacinesDistinctes(const Coefficients& c) {
     if (!std::all_of(c.begin(), c.end(), [](long double x) { return std::isfinite(x); })) return std::nullopt;
     if (c.size() < 2) return std::vector<Racine>{};
     std::vector<long double> brutes = RacinesSelonDegre(c);
-    for (long double& x : brutes) x = PolirNewton(c, x);
-    AjouterRacinesDoublesPerdues(c, brutes);
+    const Coefficients derivee = Derivee(c);
+    for (long double& x : brutes) x = PolirNewton(c, derivee, x);
+    AjouterRacinesDoublesPerdues(c, derivee, brutes);
     std::sort(brutes.begin(), brutes.end());
     std::vector<Racine> racines;
     for (std::size_t i = 0; i < brutes.size();) {

@@ -58,6 +58,8 @@ std::vector<long double> RacinesDegre4(const Coefficients& c);
 // At most 10 steps; stops when |P'| < 1E-6, when the step would make |P|
 // grow, or when it is below 1E-11.
 long double PolirNewton(const Coefficients& c, long double x);
+// The same with P' given, for the roots of one polynomial polished in turn.
+long double PolirNewton(const Coefficients& c, const Coefficients& derivee, long double x);
 
 // The distinct real roots in increasing order with their multiplicities;
 // nothing beyond degree 4 or for a non-finite coefficient. A non-zero

@@ -64,12 +64,16 @@ struct Signes {
     Ensemble nul, negatif, positif;
 };
 
+// The roots are found once for the three sets.
 std::optional<Signes> SignesDe(const Polynome<long double>& p) {
     const auto c = CoefficientsApprox(p);
     if (!c) return std::nullopt;
-    Signes s{EnsembleSigne(*c, false, true), EnsembleSigne(*c, true, false), Complement(EnsembleSigne(*c, true, true))};
-    if (!s.nul || !s.negatif || !s.positif) return std::nullopt;
-    return s;
+    if (c->empty()) return Signes{DroiteEntiere(), EnsembleSolutions{}, Complementaire(DroiteEntiere())};
+    const auto distinctes = RacinesDistinctes(*c);
+    if (!distinctes) return std::nullopt;
+    return Signes{EnsembleSigneDesRacines(*c, *distinctes, false, true),
+                  EnsembleSigneDesRacines(*c, *distinctes, true, false),
+                  Complementaire(EnsembleSigneDesRacines(*c, *distinctes, true, true))};
 }
 
 // The rational route: P = N/D.

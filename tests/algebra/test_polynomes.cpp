@@ -16,6 +16,7 @@
 #include "algebra/polynomes/NombreCanonique.h"
 #include "algebra/polynomes/OperationsListes.h"
 #include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/polynomes/Polynomes.h"
 #include "algebra/ServicesRegles.h"
 #include "algebra/polynomes/TypeCoefficients.h"
 #include "core/Listes.h"
@@ -226,6 +227,47 @@ TEST_F(Polynomes, DivisionEtPgcd) {
     EXPECT_EQ(Texte(liste), "((-1) (1 (x 1)))");
     EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Formule("x"))), nullptr), Echec());
 }
+
+// The product by a monomial is the product by its one-monomial polynomial,
+// in one variable or several, with the shortcuts by 1 and the decimal kind
+// of the coefficients kept.
+struct CasProduitParMonome {
+    const char* nom;
+    const char* monome;
+    const char* polynome;
+};
+
+class ProduitParMonomes : public test::TestAlgebre, public testing::WithParamInterface<CasProduitParMonome> {};
+
+TEST_P(ProduitParMonomes, CommeLeProduitDesPolynomes) {
+    const Polynome<CoefficientExact> m = Numerateur(GetParam().monome);
+    const Polynome<CoefficientExact> p = Numerateur(GetParam().polynome);
+    ASSERT_EQ(m.size(), 1u);
+    const auto attendu = ProduitPolynomes(m, p);
+    const auto obtenu = ProduitParMonome(m[0], p);
+    ASSERT_EQ(obtenu.has_value(), attendu.has_value());
+    if (attendu) {
+        EXPECT_EQ(Texte(ListeDePolynome(*obtenu)), Texte(ListeDePolynome(*attendu)));
+    }
+    const auto approche = PolynomeApproxDe(Formule(GetParam().polynome));
+    const auto monomeApproche = PolynomeApproxDe(Formule(GetParam().monome));
+    ASSERT_TRUE(approche && monomeApproche);
+    EXPECT_EQ(Texte(ListeDePolynome(*ProduitParMonome((*monomeApproche)[0], *approche))),
+              Texte(ListeDePolynome(*ProduitPolynomes(*monomeApproche, *approche))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ProduitParMonomes,
+    testing::Values(CasProduitParMonome{"une_variable", "3x^2", "x^3-2x+1"},
+                    CasProduitParMonome{"constante_decimale", "0,5", "x^2+0,25x-4"},
+                    CasProduitParMonome{"racine", "rac2 x", "rac2 x-1"},
+                    CasProduitParMonome{"par_un", "1", "x^2+1"},
+                    CasProduitParMonome{"de_un", "2x", "1"},
+                    CasProduitParMonome{"autre_variable", "y^3", "x^2+xy+y+1"},
+                    CasProduitParMonome{"deux_variables", "xy", "x^2y+xy^2+x+y"},
+                    // Monomials of more variables than a part keeps in place.
+                    CasProduitParMonome{"quatre_variables", "xyzw", "x^2y+zw+xyzw+1"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST_F(Polynomes, OperationsSurLesListes) {
     Alo* p = PolyMultiVarApprox(Formule("x+1"));
