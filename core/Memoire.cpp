@@ -15,6 +15,7 @@ liste* ReserveListes::Prendre(int16_t zref) {
     liste* c = listeLibre_;
     if (c != nullptr) {
         listeLibre_ = c->reste;
+        __builtin_prefetch(listeLibre_, 1);
         --libres_;
         ++enService_;
         c->SetZref(zref);

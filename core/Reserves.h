@@ -58,6 +58,9 @@ private:
             Place* p = libres_;
             QV_DESEMPOISONNER(p, sizeof(Place));
             libres_ = p->suivante;
+            // The free places lie wherever values were destroyed: the next
+            // one is fetched now, before it is asked for.
+            __builtin_prefetch(libres_, 1);
             return p;
         }
         if (blocs_.empty() || utilisees_ == kPlacesParBloc) {
