@@ -31,17 +31,30 @@ void CreerNoeudsDistincts(benchmark::State& etat) {
 }
 BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The purge of 1,000,000 durable nodes (x + n), with what they hold.
+// Values of the pooled kinds in service: what a purge has to walk.
+int64_t ValeursEnService() {
+    const Magasin& m = LeMagasin();
+    return m.chaines.EnService() + m.decimaux.EnService() + m.listes.EnService() + m.objets.EnService() +
+           m.proprietes.EnService();
+}
+
+// The purge of 1,000,000 durable nodes (x + n), with what they hold. The
+// counter is the pooled values (cells, objects, property records, decimals,
+// strings) the purge reclaims besides the nodes, per node.
 void PurgerNoeuds(benchmark::State& etat) {
     MoteurPret();
     Alo* x = CreerVariable("x");
     RendrePermanent(x);
+    int64_t reclamees = 0;
     for (auto _ : etat) {
         etat.PauseTiming();
         for (int n = 1; n <= kNoeuds; ++n) CreerExp(op::plus, nullptr, Liste2(x, Entier(n)));
+        const int64_t avant = ValeursEnService();
         etat.ResumeTiming();
         LibererTout(kZrefDurable);
+        reclamees += avant - ValeursEnService();
     }
+    etat.counters["valeurs/noeud"] = static_cast<double>(reclamees) / static_cast<double>(etat.iterations() * kNoeuds);
     etat.SetItemsProcessed(etat.iterations() * kNoeuds);
 }
 BENCHMARK(PurgerNoeuds)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -25,6 +25,21 @@ constexpr int kElements = 100'000;
 constexpr int kProfondeur = 200'000;
 constexpr int kPetitesListes = 10'000;
 
+// Looking up the names the program itself uses, in their printed case: the
+// predefined dictionary, the operators and the kernel's symbols, as the
+// engine has them once set up (a table that stays in cache, as in the
+// program). Runs first, before the benchmarks below fill the table.
+void RetrouverSymbolesDuProgramme(benchmark::State& etat) {
+    MoteurPret();
+    std::vector<std::string> noms;
+    for (const symbole* s : SymbolesDeLaTable()) noms.push_back(s->nomAffiche);
+    for (auto _ : etat)
+        for (const std::string& nom : noms) benchmark::DoNotOptimize(Symbole(nom));
+    etat.counters["symboles"] = static_cast<double>(noms.size());
+    etat.SetItemsProcessed(etat.iterations() * static_cast<int64_t>(noms.size()));
+}
+BENCHMARK(RetrouverSymbolesDuProgramme)->Unit(benchmark::kMicrosecond);
+
 // Interning 100,000 new symbols (each iteration interns new names).
 void InternerSymbolesNouveaux(benchmark::State& etat) {
     MoteurPret();
@@ -37,7 +52,8 @@ void InternerSymbolesNouveaux(benchmark::State& etat) {
 }
 BENCHMARK(InternerSymbolesNouveaux)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Looking up 100,000 symbols that exist.
+// Looking up 100,000 symbols that exist: a table far larger than the
+// program's, whose symbols do not stay in cache.
 void RetrouverSymboles(benchmark::State& etat) {
     MoteurPret();
     std::vector<std::string> noms;

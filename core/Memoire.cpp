@@ -15,6 +15,7 @@ liste* ReserveListes::Prendre(int16_t zref) {
     liste* c = listeLibre_;
     if (c != nullptr) {
         listeLibre_ = c->reste;
+        __builtin_prefetch(listeLibre_, 1);
         --libres_;
         ++enService_;
         c->SetZref(zref);
@@ -121,11 +122,19 @@ void LibererAlos(SortePurgee sorte, int16_t seuil) {
 }
 
 void LibererTout(int16_t seuil) {
-    for (SortePurgee sorte : {SortePurgee::chaines, SortePurgee::decimaux, SortePurgee::listes, SortePurgee::objets,
-                              SortePurgee::dates, SortePurgee::moments})
-        LibererAlos(sorte, seuil);
-    servicesExpressions.purger(seuil);
+    // The values at or below the threshold are destroyed as the walk meets
+    // them (what earlier purges left in the reserves is destroyed after):
+    // nothing reads a reclaimed value between its kind's walk and the end.
     Magasin& m = LeMagasin();
+    const auto rien = [](auto&) {};
+    m.chaines.PurgerEtDetruire(seuil, rien);
+    m.decimaux.PurgerEtDetruire(seuil, rien);
+    m.listes.OublierLibres();
+    m.listes.PurgerEtDetruire(seuil, rien);
+    m.objets.PurgerEtDetruire(seuil, Vider<objet>);
+    m.dates.PurgerEtDetruire(seuil, rien);
+    m.moments.PurgerEtDetruire(seuil, rien);
+    servicesExpressions.purger(seuil);
     m.chaines.DetruireReserve();
     m.decimaux.DetruireReserve();
     m.proprietes.DetruireReserve();

@@ -58,6 +58,9 @@ private:
             Place* p = libres_;
             QV_DESEMPOISONNER(p, sizeof(Place));
             libres_ = p->suivante;
+            // The free places lie wherever values were destroyed: the next
+            // one is fetched now, before it is asked for.
+            __builtin_prefetch(libres_, 1);
             return p;
         }
         if (blocs_.empty() || utilisees_ == kPlacesParBloc) {
@@ -98,25 +101,23 @@ public:
     // the threshold stay, the others are cleared into the reserve.
     template <class Vider>
     void Purger(int16_t seuil, Vider vider) {
-        Alo** lien = &vivants_;
-        while (*lien != nullptr) {
-            T* x = static_cast<T*>(*lien);
-            const int16_t z = x->Zref();
-            if (z == kZrefPermanent) {
-                *lien = x->suivant;
-                --enService_;
-                ++permanents_;
-            } else if (z > seuil) {
-                lien = &x->suivant;
-            } else {
-                *lien = x->suivant;
-                vider(*x);
-                x->suivant = reserve_;
-                reserve_ = x;
-                --enService_;
-                ++enReserve_;
-            }
-        }
+        Ecarter(seuil, [&](T* x) {
+            vider(*x);
+            x->suivant = reserve_;
+            reserve_ = x;
+            ++enReserve_;
+        });
+    }
+
+    // The same walk for a purge that destroys its reserves at once: the
+    // values at or below the threshold are cleared and destroyed on the way,
+    // without a second walk through the reserve.
+    template <class Vider>
+    void PurgerEtDetruire(int16_t seuil, Vider vider) {
+        Ecarter(seuil, [&](T* x) {
+            vider(*x);
+            magasin_.Detruire(x);
+        });
     }
 
     void DetruireReserve() {
@@ -134,6 +135,28 @@ public:
     const Alo* Vivants() const { return vivants_; }
 
 protected:
+    // Takes off the live chain the values at or below the threshold, handing
+    // each to `ecarter`, and the permanent ones for good.
+    template <class Ecarteur>
+    void Ecarter(int16_t seuil, Ecarteur ecarter) {
+        Alo** lien = &vivants_;
+        while (*lien != nullptr) {
+            T* x = static_cast<T*>(*lien);
+            const int16_t z = x->Zref();
+            if (z == kZrefPermanent) {
+                *lien = x->suivant;
+                --enService_;
+                ++permanents_;
+            } else if (z > seuil) {
+                lien = &x->suivant;
+            } else {
+                *lien = x->suivant;
+                --enService_;
+                ecarter(x);
+            }
+        }
+    }
+
     MagasinBlocs<T> magasin_;
     Alo* vivants_ = nullptr;
     T* reserve_ = nullptr;

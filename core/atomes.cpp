@@ -19,25 +19,92 @@ namespace quorvin {
 
 namespace {
 
-// A hash of keys eight bytes at a time: keys are short, and looking a symbol
-// up is on the reader's path.
-uint64_t HacherCle(std::string_view cle) {
-    uint64_t h = 0x9E3779B97F4A7C15ULL ^ cle.size();
-    std::size_t i = 0;
-    for (; i + 8 <= cle.size(); i += 8) {
-        uint64_t mot;
-        std::memcpy(&mot, cle.data() + i, 8);
-        h = (h ^ mot) * 0xBF58476D1CE4E5B9ULL;
-        h ^= h >> 31;
+constexpr uint64_t kOctetsUn = 0x0101010101010101ULL;
+constexpr uint64_t kBitsHauts = 0x8080808080808080ULL;
+
+// Eight bytes of a written form as bytes of its key: lower-cased, blanks
+// turned into '_'. Bytes below 0x80 are handled together; a word holding
+// another byte goes through the table byte by byte.
+uint64_t MotDeCle(uint64_t mot) {
+    if ((mot & kBitsHauts) != 0) {
+        unsigned char octets[8];
+        std::memcpy(octets, &mot, 8);
+        for (unsigned char& o : octets) o = o == ' ' ? '_' : cp1252::kMinuscules[o];
+        std::memcpy(&mot, octets, 8);
+        return mot;
     }
-    uint64_t reste = 0;
-    std::memcpy(&reste, cle.data() + i, cle.size() - i);
-    // The final mix of splitmix64: every bit of the key reaches the low bits
-    // that choose the slot.
+    // The high bit of each byte tells whether it lies in 'A'..'Z'; no sum
+    // carries into the next byte, every byte being below 0x80.
+    const uint64_t auDelaDeZ = mot + kOctetsUn * (0x7F - 'Z');
+    const uint64_t depuisA = mot + kOctetsUn * (0x80 - 'A');
+    mot |= (depuisA & ~auDelaDeZ & kBitsHauts) >> 2;
+    // The high bit of each byte tells whether it is a blank.
+    const uint64_t x = mot ^ (kOctetsUn * ' ');
+    const uint64_t blancs = ~(((x & ~kBitsHauts) + ~kBitsHauts) | x) & kBitsHauts;
+    return mot ^ ((blancs >> 7) * ('_' ^ ' '));
+}
+
+// The running hash of a key, eight bytes at a time: keys are short, and
+// looking a symbol up is on the reader's path.
+uint64_t HachageInitial(std::size_t taille) { return 0x9E3779B97F4A7C15ULL ^ taille; }
+uint64_t HacherMot(uint64_t h, uint64_t mot) {
+    h = (h ^ mot) * 0xBF58476D1CE4E5B9ULL;
+    return h ^ (h >> 31);
+}
+// The last bytes (zero-padded), then the final mix of splitmix64: every bit
+// of the key reaches the low bits that choose the slot.
+uint64_t FinirHachage(uint64_t h, uint64_t reste) {
     h ^= reste;
     h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
     h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
     return h ^ (h >> 31);
+}
+
+// The last `n` bytes (fewer than 8) of a text of `taille` bytes ending at
+// `fin`, zero-padded: one load, within the text, when it is long enough.
+uint64_t DerniersOctets(const char* fin, std::size_t taille, std::size_t n) {
+    if (n == 0) return 0;
+    uint64_t mot = 0;
+    if (taille >= 8) {
+        std::memcpy(&mot, fin - 8, 8);
+        return mot >> (8 * (8 - n));
+    }
+    const char* debut = fin - n;
+    for (std::size_t j = 0; j < n; ++j) mot |= uint64_t{static_cast<unsigned char>(debut[j])} << (8 * j);
+    return mot;
+}
+
+// Writes the key of a trimmed written form into `cle` (the form's size plus
+// 8 bytes of room) and answers its hash, in one pass.
+uint64_t FaireCle(std::string_view forme, char* cle) {
+    const std::size_t taille = forme.size();
+    uint64_t h = HachageInitial(taille);
+    std::size_t i = 0;
+    for (; i + 8 <= taille; i += 8) {
+        uint64_t mot;
+        std::memcpy(&mot, forme.data() + i, 8);
+        mot = MotDeCle(mot);
+        std::memcpy(cle + i, &mot, 8);
+        h = HacherMot(h, mot);
+    }
+    const uint64_t reste = MotDeCle(DerniersOctets(forme.data() + taille, taille, taille - i));
+    std::memcpy(cle + i, &reste, 8);
+    return FinirHachage(h, reste);
+}
+
+// Equal keys, compared eight bytes at a time.
+bool MemeCle(std::string_view a, std::string_view b) {
+    const std::size_t taille = a.size();
+    if (b.size() != taille) return false;
+    std::size_t i = 0;
+    for (; i + 8 <= taille; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+    }
+    const std::size_t n = taille - i;
+    return DerniersOctets(a.data() + taille, taille, n) == DerniersOctets(b.data() + taille, taille, n);
 }
 
 // Symbols by key, in an open-addressing index of (hash, symbol) slots, at
@@ -49,7 +116,7 @@ public:
         for (std::size_t i = hachage & masque_;; i = (i + 1) & masque_) {
             const Case& c = cases_[i];
             if (c.valeur == nullptr) return nullptr;
-            if (c.hachage == hachage && c.valeur->cle == cle) return c.valeur;
+            if (c.hachage == hachage && MemeCle(c.valeur->cle, cle)) return c.valeur;
         }
     }
     void Ajouter(symbole* s, uint64_t hachage) {
@@ -115,24 +182,31 @@ chaine* chaineVide = nullptr;
 void ViderTableSymboles() { Table().Vider(); }
 
 symbole* Symbole(std::string_view texte) {
-    const std::string_view rogne = Rogner(texte);
-    if (rogne.empty()) return nullptr;
-    // The key is made in a reused buffer: looking up a symbol that exists
-    // allocates nothing.
-    static std::string cle;
-    const std::size_t taille = rogne.size();
-    cle.resize(taille);
-    char* sortie = cle.data();
-    const char* entree = rogne.data();
-    for (std::size_t i = 0; i < taille; ++i) sortie[i] = entree[i] == ' ' ? '_' : Minuscule(entree[i]);
+    const char* debut = texte.data();
+    const char* fin = debut + texte.size();
+    while (debut != fin && *debut == ' ') ++debut;
+    while (fin != debut && fin[-1] == ' ') --fin;
+    if (debut == fin) return nullptr;
+    const std::string_view forme(debut, static_cast<std::size_t>(fin - debut));
+    // The key of a usual name is made on the stack: looking up a symbol
+    // that exists allocates nothing.
+    constexpr std::size_t kCleCourte = 64;
+    char courte[kCleCourte + 8];
+    std::string longue;
+    char* tampon = courte;
+    if (forme.size() > kCleCourte) {
+        longue.resize(forme.size() + 8);
+        tampon = longue.data();
+    }
+    const uint64_t hachage = FaireCle(forme, tampon);
+    const std::string_view cle(tampon, forme.size());
     TableSymboles& t = Table();
-    const uint64_t hachage = HacherCle(cle);
     if (symbole* trouve = t.Chercher(cle, hachage)) return trouve;
-    std::string nom(rogne);
+    std::string nom(forme);
     if (nom.size() == 1) nom[0] = Minuscule(nom[0]);
     for (char& c : nom)
         if (c == ' ') c = '_';
-    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(cle, std::move(nom))).get();
+    symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::string(cle), std::move(nom))).get();
     t.Ajouter(s, hachage);
     return s;
 }

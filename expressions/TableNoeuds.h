@@ -44,11 +44,17 @@ public:
 
     // Removes every node that `partir` accepts (it is asked once per node and
     // may destroy the node); the survivors are placed again.
+    // The nodes lie scattered in memory: each is fetched some slots ahead of
+    // its turn, so that the walk does not wait for every one in turn.
     template <class Partir>
     void Balayer(Partir partir) {
         std::vector<Case> gardees;
-        for (const Case& c : cases_)
+        const std::size_t taille = cases_.size();
+        for (std::size_t i = 0; i < taille; ++i) {
+            if (i + kAvanceBalayage < taille) __builtin_prefetch(cases_[i + kAvanceBalayage].noeud);
+            const Case& c = cases_[i];
             if (c.noeud != nullptr && !partir(c.noeud)) gardees.push_back(c);
+        }
         Dimensionner(gardees.size());
         for (const Case& c : gardees) Placer(c);
         nombre_ = gardees.size();
@@ -62,6 +68,7 @@ private:
         Noeud* noeud = nullptr;
     };
     static constexpr std::size_t kCasesMinimum = 1024;
+    static constexpr std::size_t kAvanceBalayage = 16;
 
     void Placer(const Case& c) {
         std::size_t i = c.hachage & masque_;

@@ -51,6 +51,48 @@ TEST_F(Atomes, MilliersDeSymbolesRetrouves) {
     EXPECT_EQ(static_cast<int64_t>(table.size()), NombreSymboles());
 }
 
+// Keys are made and compared eight bytes at a time: forms around the word
+// boundaries, beyond the short buffer, with blanks, bytes next to 'A' and 'Z'
+// and accented capitals, against the form that must (or must not) give the
+// same symbol.
+struct CasCle {
+    const char* nom;
+    std::string forme;
+    std::string autre;
+    std::string cle;  // the key of `forme`
+    bool meme;
+};
+
+class ClesSymboles : public test::TestNoyauCompte, public ::testing::WithParamInterface<CasCle> {};
+
+TEST_P(ClesSymboles, CleEtIdentite) {
+    const CasCle& c = GetParam();
+    symbole* s = Symbole(c.forme);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->cle, c.cle);
+    if (c.meme) EXPECT_EQ(Symbole(c.autre), s);
+    else EXPECT_NE(Symbole(c.autre), s);
+}
+
+const std::string kLong = "Un Nom Bien Plus Long Que Le Tampon De La Cle Courte, Avec Des Blancs";
+const std::string kCleLongue = "un_nom_bien_plus_long_que_le_tampon_de_la_cle_courte,_avec_des_blancs";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ClesSymboles,
+    ::testing::Values(CasCle{"HuitOctets", "ABCDEFGH", "abcdefgh", "abcdefgh", true},
+                      CasCle{"HuitOctetsDifferents", "abcdefgh", "abcdefgi", "abcdefgh", false},
+                      CasCle{"NeufOctetsFinDifferente", "abcdefgh1", "abcdefgh2", "abcdefgh1", false},
+                      CasCle{"SeptOctetsDebutDifferent", "Xbcdefg", "ybcdefg", "xbcdefg", false},
+                      CasCle{"BlancsAChevalSurDeuxMots", "Ab Cd Ef Gh Ij", "ab_cd_ef_gh_ij", "ab_cd_ef_gh_ij", true},
+                      CasCle{"VoisinsDeAEtZ", "@AZ[`az{", "@az[`AZ{", "@az[`az{", true},
+                      CasCle{"CapitalesAccentuees", std::string("ÉTÉ À PARIS"_cp), std::string("été_à_paris"_cp),
+                             std::string("été_à_paris"_cp), true},
+                      CasCle{"AccentDansLeDernierMot", std::string("abcdefghÉ"_cp), std::string("ABCDEFGHé"_cp),
+                             std::string("abcdefghé"_cp), true},
+                      CasCle{"AuDelaDuTamponCourt", kLong, EnMinuscules(kLong), kCleLongue, true},
+                      CasCle{"AuDelaDuTamponCourtDernierOctet", kLong + "x", kLong + "y", kCleLongue + "x", false}),
+    [](const ::testing::TestParamInfo<CasCle>& cas) { return std::string(cas.param.nom); });
+
 TEST_F(Atomes, LeNomAfficheEstCeluiDuPremierInternement) {
     symbole* s = Symbole("PremierNom");
     EXPECT_EQ(Symbole("premiernom")->nomAffiche, "PremierNom");
