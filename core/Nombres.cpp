@@ -1,14 +1,13 @@
 #include "core/Nombres.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/TableHachee.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
@@ -22,62 +21,17 @@ namespace {
 // Hash codes of whole numbers and expressions run over 721 values.
 constexpr int kModuleHachage = 721;
 
-// Whole numbers by value: open addressing with linear probing in a
-// power-of-two array of (value, number) slots, at most half full, so that a
-// lookup reads no number and a new one allocates nothing of its own.
-class IndexEntiers {
-public:
-    entier* Chercher(int32_t valeur) const {
-        if (nombre_ == 0) return nullptr;
-        for (std::size_t i = Place(valeur);; i = (i + 1) & masque_) {
-            const Case& c = cases_[i];
-            if (c.nombre == nullptr || c.valeur == valeur) return c.nombre;
-        }
-    }
-    void Ajouter(entier* e) {
-        if (2 * (nombre_ + 1) > cases_.size()) Agrandir();
-        Placer(Case{e->valeur, e});
-        ++nombre_;
-    }
-
-private:
-    struct Case {
-        int32_t valeur = 0;
-        entier* nombre = nullptr;
-    };
-
-    // Fibonacci hashing: the high bits of the product choose the slot.
-    std::size_t Place(int32_t valeur) const {
-        return static_cast<std::size_t>((static_cast<uint64_t>(static_cast<uint32_t>(valeur)) * 0x9E3779B97F4A7C15ULL) >>
-                                        decalage_);
-    }
-    void Placer(const Case& c) {
-        std::size_t i = Place(c.valeur);
-        while (cases_[i].nombre != nullptr) i = (i + 1) & masque_;
-        cases_[i] = c;
-    }
-    void Agrandir() {
-        std::vector<Case> anciennes;
-        anciennes.swap(cases_);
-        const std::size_t taille = anciennes.empty() ? 1024 : 2 * anciennes.size();
-        cases_.assign(taille, Case{});
-        masque_ = taille - 1;
-        decalage_ = 64 - std::countr_zero(taille);
-        for (const Case& c : anciennes)
-            if (c.nombre != nullptr) Placer(c);
-    }
-
-    std::vector<Case> cases_;
-    std::size_t masque_ = 0;
-    int decalage_ = 64;
-    std::size_t nombre_ = 0;
-};
+// The slot of a whole number among the others: Fibonacci hashing, one to
+// one, so that equal hashes mean equal values.
+uint64_t HachageEntier(int32_t valeur) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(valeur)) * 0x9E3779B97F4A7C15ULL;
+}
 
 // Whole numbers by value, the small ones in an array.
 struct TableEntiers {
     static constexpr int32_t kPetits = 1024;
     std::array<entier*, kPetits> petits{};
-    IndexEntiers autres;
+    TableHachee<entier> autres;
     MagasinBlocs<entier> magasin;
     int64_t crees = 0;
 };
@@ -133,9 +87,10 @@ Alo* Entier(int64_t n) {
         if (petit == nullptr) petit = Creer(t, valeur);
         return petit;
     }
-    if (entier* autre = t.autres.Chercher(valeur)) return autre;
+    const uint64_t hachage = HachageEntier(valeur);
+    if (entier* autre = t.autres.Chercher(hachage, [](const entier*) { return true; })) return autre;
     entier* nouveau = Creer(t, valeur);
-    t.autres.Ajouter(nouveau);
+    t.autres.Ajouter(nouveau, hachage);
     return nouveau;
 }
 

@@ -12,6 +12,7 @@
 #include "core/Objets.h"
 #include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/TableHachee.h"
 #include "core/Temporaire.h"
 #include "core/TexteUtil.h"
 
@@ -107,64 +108,12 @@ bool MemeCle(std::string_view a, std::string_view b) {
     return DerniersOctets(a.data() + taille, taille, n) == DerniersOctets(b.data() + taille, taille, n);
 }
 
-// Symbols by key, in an open-addressing index of (hash, symbol) slots, at
-// most half full: a lookup reads the symbol only when the hashes agree.
-class TableSymboles {
-public:
-    symbole* Chercher(std::string_view cle, uint64_t hachage) const {
-        if (nombre_ == 0) return nullptr;
-        for (std::size_t i = hachage & masque_;; i = (i + 1) & masque_) {
-            const Case& c = cases_[i];
-            if (c.valeur == nullptr) return nullptr;
-            if (c.hachage == hachage && MemeCle(c.valeur->cle, cle)) return c.valeur;
-        }
-    }
-    void Ajouter(symbole* s, uint64_t hachage) {
-        if (2 * (nombre_ + 1) > cases_.size()) Agrandir();
-        Placer(Case{hachage, s});
-        ++nombre_;
-    }
-    void Vider() {
-        cases_.clear();
-        masque_ = 0;
-        nombre_ = 0;
-    }
-    std::size_t Nombre() const { return nombre_; }
-    std::vector<symbole*> Symboles() const {
-        std::vector<symbole*> symboles;
-        symboles.reserve(nombre_);
-        for (const Case& c : cases_)
-            if (c.valeur != nullptr) symboles.push_back(c.valeur);
-        return symboles;
-    }
-
-    // Every symbol ever made: symbols are never freed, even when the table
-    // is cleared.
+// Symbols by key (a lookup reads a symbol only when the hashes agree), and
+// every symbol ever made: symbols are never freed, even when the index is
+// cleared.
+struct TableSymboles {
+    TableHachee<symbole> index;
     std::vector<std::unique_ptr<symbole>> tous;
-
-private:
-    struct Case {
-        uint64_t hachage = 0;
-        symbole* valeur = nullptr;
-    };
-
-    void Placer(const Case& c) {
-        std::size_t i = c.hachage & masque_;
-        while (cases_[i].valeur != nullptr) i = (i + 1) & masque_;
-        cases_[i] = c;
-    }
-    void Agrandir() {
-        std::vector<Case> anciennes;
-        anciennes.swap(cases_);
-        cases_.assign(anciennes.empty() ? 1024 : 2 * anciennes.size(), Case{});
-        masque_ = cases_.size() - 1;
-        for (const Case& c : anciennes)
-            if (c.valeur != nullptr) Placer(c);
-    }
-
-    std::vector<Case> cases_;
-    std::size_t masque_ = 0;
-    std::size_t nombre_ = 0;
 };
 
 // Made once and never destroyed, like the symbols it holds.
@@ -179,7 +128,7 @@ chaine* chaineVide = nullptr;
 
 // Symbols.
 
-void ViderTableSymboles() { Table().Vider(); }
+void ViderTableSymboles() { Table().index.Vider(); }
 
 symbole* Symbole(std::string_view texte) {
     const char* debut = texte.data();
@@ -201,19 +150,20 @@ symbole* Symbole(std::string_view texte) {
     const uint64_t hachage = FaireCle(forme, tampon);
     const std::string_view cle(tampon, forme.size());
     TableSymboles& t = Table();
-    if (symbole* trouve = t.Chercher(cle, hachage)) return trouve;
+    if (symbole* trouve = t.index.Chercher(hachage, [&](const symbole* c) { return MemeCle(c->cle, cle); }))
+        return trouve;
     std::string nom(forme);
     if (nom.size() == 1) nom[0] = Minuscule(nom[0]);
     for (char& c : nom)
         if (c == ' ') c = '_';
     symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::string(cle), std::move(nom))).get();
-    t.Ajouter(s, hachage);
+    t.index.Ajouter(s, hachage);
     return s;
 }
 
-int64_t NombreSymboles() { return static_cast<int64_t>(Table().Nombre()); }
+int64_t NombreSymboles() { return static_cast<int64_t>(Table().index.Nombre()); }
 
-std::vector<symbole*> SymbolesDeLaTable() { return Table().Symboles(); }
+std::vector<symbole*> SymbolesDeLaTable() { return Table().index.Valeurs(); }
 
 symbole* SymboleConcatene(const Alo* a, const Alo* b) {
     Temporaire sansGuillemets(guillemets, 0);
