@@ -7,9 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "core/Temporaire.h"
+#include "expressions/ServicesAlgebre.h"
+
 namespace quorvin {
 
 void MoteurPret();
+
+// The algebra's checks at node creation left out for the lifetime of the
+// object, to measure the expression layer's own cost of a new node.
+struct SansVerificationsAlgebre {
+    Temporaire<decltype(servicesAlgebre.verifierArguments)> arguments{servicesAlgebre.verifierArguments,
+                                                                      +[](ExpNonEnt*, VerdictNoeud&) {}};
+    Temporaire<decltype(servicesAlgebre.valeurEtExposants)> valeurs{
+        servicesAlgebre.valeurEtExposants, +[](ExpNonEnt*, VerdictNoeud&, Alo*) { return false; }};
+    Temporaire<decltype(servicesAlgebre.verifierLimites)> limites{servicesAlgebre.verifierLimites,
+                                                                  +[](ExpNonEnt*, VerdictNoeud&) {}};
+};
 
 // A corpus written as "category<TAB>typed form<TAB>SymPy form" lines: the
 // typed forms (Windows-1252) by category. Raises when it is empty.

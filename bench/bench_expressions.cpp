@@ -1,7 +1,9 @@
 // Shared expression nodes under load: creating distinct nodes, finding
-// existing ones.
+// existing ones, purging them. The rows "couche" leave out the algebra's
+// checks at creation: what remains is the expression layer's own cost.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string_view>
 
 #include "bench/MoteurBench.h"
@@ -17,8 +19,10 @@ namespace {
 constexpr int kNoeuds = 1'000'000;
 
 // x + n for n = 1 … 1,000,000: every node is new.
-void CreerNoeudsDistincts(benchmark::State& etat) {
+void CreerNoeudsDistincts(benchmark::State& etat, bool sansAlgebre) {
     MoteurPret();
+    std::optional<SansVerificationsAlgebre> sans;
+    if (sansAlgebre) sans.emplace();
     Alo* x = CreerVariable("x");
     RendrePermanent(x);
     for (auto _ : etat) {
@@ -29,7 +33,8 @@ void CreerNoeudsDistincts(benchmark::State& etat) {
     }
     etat.SetItemsProcessed(etat.iterations() * kNoeuds);
 }
-BENCHMARK(CreerNoeudsDistincts)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(CreerNoeudsDistincts, moteur, false)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(CreerNoeudsDistincts, couche, true)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Values of the pooled kinds in service: what a purge has to walk.
 int64_t ValeursEnService() {
@@ -41,8 +46,10 @@ int64_t ValeursEnService() {
 // The purge of 1,000,000 durable nodes (x + n), with what they hold. The
 // counter is the pooled values (cells, objects, property records, decimals,
 // strings) the purge reclaims besides the nodes, per node.
-void PurgerNoeuds(benchmark::State& etat) {
+void PurgerNoeuds(benchmark::State& etat, bool sansAlgebre) {
     MoteurPret();
+    std::optional<SansVerificationsAlgebre> sans;
+    if (sansAlgebre) sans.emplace();
     Alo* x = CreerVariable("x");
     RendrePermanent(x);
     int64_t reclamees = 0;
@@ -57,7 +64,8 @@ void PurgerNoeuds(benchmark::State& etat) {
     etat.counters["valeurs/noeud"] = static_cast<double>(reclamees) / static_cast<double>(etat.iterations() * kNoeuds);
     etat.SetItemsProcessed(etat.iterations() * kNoeuds);
 }
-BENCHMARK(PurgerNoeuds)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PurgerNoeuds, moteur, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(PurgerNoeuds, couche, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same node a million times: every creation finds the existing node.
 void RetrouverNoeudsExistants(benchmark::State& etat) {

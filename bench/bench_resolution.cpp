@@ -17,10 +17,8 @@
 #include "bench/MoteurBench.h"
 #include "core/Alos.h"
 #include "core/Memoire.h"
-#include "core/Temporaire.h"
 #include "expressions/Exps.h"
 #include "expressions/LecteurExp.h"
-#include "expressions/ServicesAlgebre.h"
 
 namespace quorvin {
 namespace {
@@ -34,15 +32,6 @@ int64_t Noeuds() {
 
 // Reading with the status of every new node: the time per new node. With
 // `sansAlgebre`, the algebra's checks are left out, to tell their share.
-struct SansVerificationsAlgebre {
-    Temporaire<decltype(servicesAlgebre.verifierArguments)> arguments{servicesAlgebre.verifierArguments,
-                                                                      +[](ExpNonEnt*, VerdictNoeud&) {}};
-    Temporaire<decltype(servicesAlgebre.valeurEtExposants)> valeurs{
-        servicesAlgebre.valeurEtExposants, +[](ExpNonEnt*, VerdictNoeud&, Alo*) { return false; }};
-    Temporaire<decltype(servicesAlgebre.verifierLimites)> limites{servicesAlgebre.verifierLimites,
-                                                                  +[](ExpNonEnt*, VerdictNoeud&) {}};
-};
-
 void Creation(benchmark::State& etat, const std::string& categorie, bool sansAlgebre) {
     std::optional<SansVerificationsAlgebre> sans;
     if (sansAlgebre) sans.emplace();
