@@ -130,7 +130,16 @@ void RendrePermanent(Alo* x) { EleverNiveau(x, kZrefPermanent); }
 void RendreDurable(Alo* x) { EleverNiveau(x, NiveauCreation()); }
 void RendreDurableT(Alo* x) { EleverNiveau(x, NiveauCreationT()); }
 
+namespace {
+
+// Whole numbers and symbols are never freed: there is nothing to raise or
+// count in them.
+bool JamaisLibere(const Alo* x) { return x->genre() == Genre::symbole || x->genre() == Genre::entier; }
+
+}  // namespace
+
 void ProtegerComme(Alo* v, const Alo* conteneur) {
+    if (v == nullptr || JamaisLibere(v)) return;
     const int16_t zc = ZrefDe(conteneur);
     int16_t niveau = NiveauCreation();
     if (zc == kZrefPermanent) niveau = kZrefPermanent;
@@ -142,6 +151,7 @@ void ProtegerComme(Alo* v, const Alo* conteneur) {
 }
 
 void Retenir(Alo* v, const Alo* conteneur) {
+    if (v == nullptr || JamaisLibere(v)) return;
     const int16_t zc = ZrefDe(conteneur);
     if (zc >= kZrefDurable) EleverNiveau(v, zc);
     else AjouterRef(v);

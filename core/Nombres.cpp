@@ -184,13 +184,14 @@ int32_t entier::ExpoMin() {
 }
 
 int32_t entier::ExpoMax() {
+    // 10^0 to 10^10: a magnitude of 32 bits has at most 10 digits.
+    static constexpr int64_t kPuissancesDeDix[] = {1,         10,         100,         1000,       10000, 100000,
+                                                   1000000,   10000000,   100000000,   1000000000, 10000000000};
     const int64_t m = Magnitude(valeur);
     if (m == 0) return 0;
-    int32_t chiffres = 0;
-    int64_t puissance = 1;
-    for (int64_t r = m; r != 0; r /= 10) ++chiffres;
-    for (int32_t i = 1; i < chiffres; ++i) puissance *= 10;
-    return puissance == m ? chiffres - 1 : chiffres;
+    int32_t chiffres = 1;
+    while (m >= kPuissancesDeDix[chiffres]) ++chiffres;
+    return kPuissancesDeDix[chiffres - 1] == m ? chiffres - 1 : chiffres;
 }
 
 Alo* entier::Operateur() {

@@ -1,6 +1,8 @@
 // CreerExp: from an operator, its information and its arguments to a shared
 // node, in this order: failure propagation; digit strings and negative
-// numbers; the class by arity; flattening, brackets and shown product signs
+// numbers; the class by arity; the lookup of the arguments as given, which
+// answers a node only when normalising them again would leave them as they
+// are (a stable node, Exps.h); flattening, brackets and shown product signs
 // (skipped for trees holding a cursor); lookup or creation.
 //
 // The argument list and the information are the caller's temporaries when
@@ -100,16 +102,24 @@ bool EstNonUnique(Alo* operateur) { return Resume(operateur).nonUnique; }
 // Arguments of the same operator give their own arguments in their place; a
 // selection around such an argument goes to each lifted one.
 bool APlatir(Alo* operateur, Alo* argument) {
-    if (EstExpression(argument) && argument->Operateur() == op::selection) argument = Premier(argument->Arguments());
     const ExpNonEnt* e = CommeExp(argument);
+    if (e != nullptr && e->FOperateur == op::selection) e = CommeExp(Premier(e->FArguments));
     return e != nullptr && e->FOperateur == operateur && e->Classe() != ClasseExp::zeroaire;
 }
 
-liste* Aplatir(Alo* operateur, liste* arguments) {
+// The flattened arguments, and whether flattening them again would lift
+// more: an argument lifted here was itself made without flattening.
+struct Aplaties {
+    liste* arguments;
+    bool resteAPlatir;
+};
+
+Aplaties Aplatir(Alo* operateur, liste* arguments) {
     bool aPlatir = false;
     for (const liste* c = arguments; c != nullptr && !aPlatir; c = c->reste) aPlatir = APlatir(operateur, c->premier);
-    if (!aPlatir) return arguments;
+    if (!aPlatir) return {arguments, false};
     ConstructeurListe resultat;
+    bool resteAPlatir = false;
     for (const liste* c = arguments; c != nullptr; c = c->reste) {
         Alo* argument = c->premier;
         if (!APlatir(operateur, argument)) {
@@ -118,11 +128,14 @@ liste* Aplatir(Alo* operateur, liste* arguments) {
         }
         const bool selectionne = argument->Operateur() == op::selection;
         const ExpNonEnt* e = CommeExp(selectionne ? Premier(argument->Arguments()) : argument);
-        for (Alo* a = e->FArguments; EstListe(a); a = Reste(a))
-            resultat.Ajouter(selectionne ? CreerExpCurseur(op::selection, argument->OperInfos(), Liste1(Premier(a)))
-                                         : Premier(a));
+        for (Alo* a = e->FArguments; EstListe(a); a = Reste(a)) {
+            Alo* leve = selectionne ? CreerExpCurseur(op::selection, argument->OperInfos(), Liste1(Premier(a)))
+                                    : Premier(a);
+            resteAPlatir = resteAPlatir || APlatir(operateur, leve);
+            resultat.Ajouter(leve);
+        }
     }
-    return resultat.Resultat();
+    return {resultat.Resultat(), resteAPlatir};
 }
 
 // A digit string holding something else becomes a product: runs of digits
@@ -199,24 +212,40 @@ private:
                 Texte(arguments));
 }
 
-Alo* Trouver(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments, int16_t hcode) {
-    const CleNoeud cle{classe, operateur, infos, arguments, HacherCle(classe, operateur, infos, arguments)};
-    const bool partage = !EstNonUnique(operateur);
-    if (partage)
+// The registry key of a node of that class.
+CleNoeud Cle(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
+    return {classe, operateur, infos, arguments, HacherCle(classe, operateur, infos, arguments)};
+}
+
+// Asks Trouver for the hash code of the key's arguments, computed only when
+// the node is new.
+constexpr int32_t kHcodeDesArguments = -1;
+// No version of the operators: the new node is not marked stable.
+constexpr uint64_t kPasStable = UINT64_MAX;
+
+// The node of the key: the registered one, or a new one. `absente` tells that
+// the registry was just searched for the key in vain; a new node is marked
+// stable under `versionStable` (Exps.h).
+Alo* Trouver(const CleNoeud& cle, int32_t hcode, bool absente = false, uint64_t versionStable = kPasStable) {
+    const bool partage = !EstNonUnique(cle.operateur);
+    if (partage && !absente)
         if (ExpNonEnt* existant = ChercherNoeud(cle)) {
-            if (existant->EnCreation()) ErreurReentree(operateur, arguments);
+            if (existant->EnCreation()) ErreurReentree(cle.operateur, cle.arguments);
             return existant;
         }
-    ExpNonEnt* n = NouveauNoeud(cle, hcode);
+    if (hcode == kHcodeDesArguments)
+        hcode = cle.classe == ClasseExp::zeroaire ? HcodeAtome(cle.arguments) : HcodeDe(cle.arguments);
+    ExpNonEnt* n = NouveauNoeud(cle, static_cast<int16_t>(hcode));
     EnregistrerNoeud(n, partage);
     try {
-        Retenir(infos, n);
-        Retenir(arguments, n);
+        Retenir(cle.infos, n);
+        Retenir(cle.arguments, n);
         InitialiserNoeud(n);
     } catch (...) {
         AbandonnerNoeud(n, partage);
         throw;
     }
+    if (versionStable != kPasStable) n->MarquerStable(versionStable);
     n->FinirCreation();
     return n;
 }
@@ -227,22 +256,41 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     listes.Noter(infos);
     if (ContientEchec(arguments)) return Echec();
     const int32_t arite = Arite(operateur);
-    if (arite == 0) return Trouver(ClasseExp::zeroaire, operateur, infos, arguments, HcodeAtome(arguments));
+    if (arite == 0) return Trouver(Cle(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments);
 
     auto* args = EnListe(arguments, "CreerExp");
     if (operateur == op::nat)
         if (auto nombre = NombreEcrit(args)) return *nombre;
     if (operateur == op::moins)
         if (auto negatif = NombreNegatif(args)) return *negatif;
-    args = ChiffresEnEntiers(args);
-    listes.Noter(args);
     ClasseExp classe = ClasseExp::naire;
     if (arite == 1) classe = ClasseExp::unaire;
     else if (arite == 2) classe = ClasseExp::binaire;
-    else if (args != nullptr && args->reste == nullptr && !EstBloc(operateur)) return args->premier;
+    const bool argumentSeul = classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !EstBloc(operateur);
 
+    // Arguments already in normal form give a stable node as they are: it
+    // is found before they are normalised again.
+    const uint64_t version = VersionOperateurs();
+    std::optional<CleNoeud> cleDonnee;
+    bool absente = false;
+    if (normaliser && !argumentSeul && !EstNonUnique(operateur)) {
+        cleDonnee = Cle(classe, operateur, infos, args);
+        ExpNonEnt* existant = ChercherNoeud(*cleDonnee);
+        if (existant != nullptr && existant->StableSous(version) && !existant->EnCreation()) return existant;
+        absente = existant == nullptr;
+    }
+
+    args = ChiffresEnEntiers(args);
+    listes.Noter(args);
+    if (argumentSeul) return args->premier;
+
+    bool stable = normaliser;
     if (normaliser) {
-        if (arite == kAriteN && operateur != op::essais && !EstNonUnique(operateur)) args = Aplatir(operateur, args);
+        if (arite == kAriteN && operateur != op::essais && !EstNonUnique(operateur)) {
+            const Aplaties aplaties = Aplatir(operateur, args);
+            args = aplaties.arguments;
+            stable = !aplaties.resteAPlatir;
+        }
         listes.Noter(args);
         if (operateur == op::nat && !ToutNaturelsEcrits(args)) {
             listes.Oublier(infos);
@@ -253,7 +301,12 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
         if (operateur == op::multiplier) infos = SignesAffiches(args, infos);
         listes.Noter(infos);
     }
-    return Trouver(classe, operateur, infos, args, HcodeDe(args));
+    const uint64_t versionStable = stable ? version : kPasStable;
+    // Arguments and information that normalising left as given were just
+    // looked up: nothing made on the way can have registered their node.
+    if (cleDonnee && cleDonnee->arguments == args && cleDonnee->infos == infos)
+        return Trouver(*cleDonnee, kHcodeDesArguments, absente, versionStable);
+    return Trouver(Cle(classe, operateur, infos, args), kHcodeDesArguments, false, versionStable);
 }
 
 }  // namespace
@@ -266,7 +319,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
 
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
     if (!HcodeValide(hcode)) LeverErreur("hcode hors limites");
-    return Trouver(ClasseExp::zeroaire, sorte, nullptr, nom, static_cast<int16_t>(hcode));
+    return Trouver(Cle(ClasseExp::zeroaire, sorte, nullptr, nom), hcode);
 }
 
 }  // namespace quorvin

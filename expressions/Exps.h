@@ -117,6 +117,12 @@ public:
     // True from the node's entry in its registry until its checks are done.
     bool EnCreation() const { return enCreation_; }
     void FinirCreation() { enCreation_ = false; }
+    // Whether the node's arguments were normalised under that version of the
+    // operators and stay as they are when normalised again: the node is then
+    // found from its arguments as given, before any normalisation. Nodes made
+    // without normalisation (trees holding a cursor) are never so marked.
+    bool StableSous(uint64_t versionOperateurs) const { return versionStable_ == versionOperateurs; }
+    void MarquerStable(uint64_t versionOperateurs) { versionStable_ = versionOperateurs; }
 
 protected:
     explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
@@ -136,6 +142,7 @@ private:
     liste* FNumArgErr = nullptr;
     liste* FNumArgIndef = nullptr;
     uint64_t hachage_ = 0;
+    uint64_t versionStable_ = UINT64_MAX;
     bool enCreation_ = true;
 };
 

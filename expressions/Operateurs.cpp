@@ -30,11 +30,6 @@ struct Resumes {
     uint64_t version = 0;  // of the operators they were read from
 };
 
-// How many operators were ever defined, and how many times some were
-// forgotten: with the changes of observed descriptions, the version.
-uint64_t definitions = 0;
-uint64_t oublis = 0;
-
 Resumes& LesResumes() {
     static auto* resumes = new Resumes;
     return *resumes;
@@ -188,7 +183,7 @@ symbole* DefinirOperateur(Alo* description) {
     if (!groupement && arite == 0)
         put_prop(description, CreerConstante(sorte, op, ValeurEntiere(get_prop(description, exs::hcode))), sym::valeur);
     Table().push_back(op);
-    ++definitions;
+    ++definitionsEtOublisOperateurs;
     if (!messages.Vides()) ErreurDefinition(nom, messages);
     return op;
 }
@@ -222,12 +217,7 @@ const std::vector<symbole*>& TableOperateurs() { return Table(); }
 void OublierOperateursApres(std::size_t nombre) {
     if (Table().size() <= nombre) return;
     Table().resize(nombre);
-    ++oublis;
-}
-
-uint64_t VersionOperateurs() {
-    // Each term only grows: their sum changes whenever one of them does.
-    return changementsObserves + definitions + oublis;
+    ++definitionsEtOublisOperateurs;
 }
 
 void SuivreDescription(Alo* operateur) {

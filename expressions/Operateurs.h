@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Alos.h"
+#include "core/Objets.h"
 #include "core/atomes.h"
 
 namespace quorvin {
@@ -39,11 +40,16 @@ const std::vector<symbole*>& TableOperateurs();
 // knowledge load that is undone (the descriptions are the loader's to put
 // back).
 void OublierOperateursApres(std::size_t nombre);
+// How many times operators were defined or forgotten.
+inline uint64_t definitionsEtOublisOperateurs = 0;
 // Changes whenever an operator is defined or forgotten or a description
 // changes: what is derived from the descriptions (the summaries below, the
 // lexical tables) is rebuilt when it differs from the version it was built
 // from.
-uint64_t VersionOperateurs();
+inline uint64_t VersionOperateurs() {
+    // Each term only grows: their sum changes whenever one of them does.
+    return changementsObserves + definitionsEtOublisOperateurs;
+}
 // Marks the description of `operateur` as one whose changes advance the
 // version.
 void SuivreDescription(Alo* operateur);

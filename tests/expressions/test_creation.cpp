@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Base.h"
+#include "core/EntreesSorties.h"
 #include "core/Cp1252.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
@@ -13,7 +14,9 @@
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
 #include "core/Temporaire.h"
+#include "core/atomes.h"
 #include "expressions/Exps.h"
+#include "expressions/Operateurs.h"
 #include "expressions/ServicesAlgebre.h"
 #include "expressions/SymbolesExpressions.h"
 #include "tests/expressions/ExpressionsPretes.h"
@@ -178,6 +181,75 @@ TEST_F(Creation, LesListesQueLeNoeudNeGardePasSontRendues) {
     // The list of a new node is the node's.
     Alo* neuve = CreerExp(op::plus, nullptr, Liste2(x, Entier(4)));
     EXPECT_EQ(Texte(neuve->Arguments()), "(x 4)");
+}
+
+// A node whose arguments are not in normal form (made for a tree holding a
+// cursor, or lifted from one by the flattening): the same arguments given to
+// CreerExp must give the normalised node, never that one.
+struct CasNonNormalise {
+    const char* nom;
+    Alo* (*noeudTelQuel)();
+    std::size_t arguments;  // of the normalised node
+    bool premierEntreParentheses;
+    friend void PrintTo(const CasNonNormalise& cas, std::ostream* os) { *os << cas.nom; }
+};
+
+class ArgumentsNonNormalises : public Creation, public testing::WithParamInterface<CasNonNormalise> {};
+
+TEST_P(ArgumentsNonNormalises, DonnentLeNoeudNormalise) {
+    Alo* telQuel = GetParam().noeudTelQuel();
+    liste* arguments = static_cast<liste*>(telQuel->Arguments());
+    Alo* normalise = CreerExp(telQuel->Operateur(), nullptr, arguments);
+    EXPECT_NE(normalise, telQuel);
+    EXPECT_EQ(static_cast<std::size_t>(Longueur(static_cast<liste*>(normalise->Arguments()))), GetParam().arguments);
+    EXPECT_EQ(OperateurDe(Premier(normalise->Arguments())) == op::parenthese, GetParam().premierEntreParentheses);
+    // Asked again, from the normalised node's own arguments as well.
+    EXPECT_EQ(CreerExp(telQuel->Operateur(), nullptr, arguments), normalise);
+    EXPECT_EQ(CreerExp(telQuel->Operateur(), nullptr, normalise->Arguments()), normalise);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Creation, ArgumentsNonNormalises,
+    testing::Values(
+        CasNonNormalise{"SommeNonAplatie",
+                        [] { return CreerExpCurseur(op::plus, nullptr, Liste2(V("a"), E(op::plus, {V("b"), V("c")}))); },
+                        3, false},
+        CasNonNormalise{"ProduitSansParentheses",
+                        [] { return CreerExpCurseur(op::multiplier, nullptr, Liste2(E(op::plus, {V("a"), V("b")}), V("c"))); },
+                        2, true},
+        // The sum lifted first needs no brackets: it stays unflattened.
+        CasNonNormalise{"SommeLeveeDUnArbreACurseur",
+                        [] {
+                            Alo* interieure = CreerExpCurseur(op::plus, nullptr, Liste2(V("c"), V("d")));
+                            Alo* levee = CreerExpCurseur(op::plus, nullptr, Liste2(interieure, V("b")));
+                            return E(op::plus, {levee, V("a")});
+                        },
+                        4, false}),
+    [](const testing::TestParamInfo<CasNonNormalise>& cas) { return std::string(cas.param.nom); });
+
+// A node found from its arguments as given was normalised under the
+// operators as they are now: a priority changed since then brackets anew.
+TEST_F(Creation, UnePrioriteChangeeEstSuivie) {
+    const auto definir = [](std::string_view description) {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        return DefinirOperateur(LireTexte(description));
+    };
+    symbole* lache = definir("{[nom op_lache] [arite 2] [priorite 10] [lu \"lache\"] [infixe \" lache \"]}");
+    symbole* serre = definir("{[nom op_serre] [arite 2] [priorite 20] [lu \"serre\"] [infixe \" serre \"]}");
+    const auto prioriteDeSerre = [serre](int32_t priorite) {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        put_prop(serre, Entier(priorite), sym::priorite);
+    };
+    liste* arguments = Liste2(E(serre, {V("a"), V("b")}), V("c"));
+    AjouterRef(arguments);
+    Alo* avant = CreerExp(lache, nullptr, arguments);
+    EXPECT_EQ(avant->Arguments(), arguments);
+    prioriteDeSerre(5);
+    Alo* apres = CreerExp(lache, nullptr, arguments);
+    EXPECT_EQ(OperateurDe(Premier(apres->Arguments())), op::parenthese);
+    prioriteDeSerre(20);
+    EXPECT_EQ(CreerExp(lache, nullptr, arguments), avant);
+    Liberer(arguments);
 }
 
 }  // namespace
