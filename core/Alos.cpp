@@ -85,6 +85,14 @@ void SetProprietes(Alo* v, Alo* o) {
 
 // Reference operations.
 
+namespace {
+
+// Whole numbers and symbols are never freed: there is nothing to raise or
+// count in them.
+bool JamaisLibere(const Alo* x) { return x->genre() == Genre::symbole || x->genre() == Genre::entier; }
+
+}  // namespace
+
 int16_t ZrefDe(const Alo* x) { return x == nullptr ? kZrefPermanent : x->Zref(); }
 
 void AjouterRef(Alo* x) {
@@ -117,7 +125,7 @@ void EleverNiveau(Alo* x, int16_t niveau) {
             liste* cellule = static_cast<liste*>(v);
             if (cellule->Zref() >= niveau) break;
             cellule->SetZref(niveau);
-            if (cellule->premier != nullptr) pile.push_back(cellule->premier);
+            if (cellule->premier != nullptr && !JamaisLibere(cellule->premier)) pile.push_back(cellule->premier);
             v = cellule->reste;
         }
         if (v == nullptr || v->Zref() >= niveau) continue;
@@ -129,14 +137,6 @@ void EleverNiveau(Alo* x, int16_t niveau) {
 void RendrePermanent(Alo* x) { EleverNiveau(x, kZrefPermanent); }
 void RendreDurable(Alo* x) { EleverNiveau(x, NiveauCreation()); }
 void RendreDurableT(Alo* x) { EleverNiveau(x, NiveauCreationT()); }
-
-namespace {
-
-// Whole numbers and symbols are never freed: there is nothing to raise or
-// count in them.
-bool JamaisLibere(const Alo* x) { return x->genre() == Genre::symbole || x->genre() == Genre::entier; }
-
-}  // namespace
 
 void ProtegerComme(Alo* v, const Alo* conteneur) {
     if (v == nullptr || JamaisLibere(v)) return;

@@ -75,6 +75,11 @@ void ReserveProprietes::Rendre(propriete* p) {
     ++enReserve_;
 }
 
+void ReserveProprietes::Detruire(propriete* p) {
+    --enService_;
+    magasin_.Detruire(p);
+}
+
 void ReserveProprietes::DetruireReserve() {
     while (reserve_ != nullptr) {
         propriete* p = reserve_;
@@ -131,7 +136,7 @@ void LibererTout(int16_t seuil) {
     m.decimaux.PurgerEtDetruire(seuil, rien);
     m.listes.OublierLibres();
     m.listes.PurgerEtDetruire(seuil, rien);
-    m.objets.PurgerEtDetruire(seuil, Vider<objet>);
+    m.objets.PurgerEtDetruire(seuil, [](objet& o) { o.ViderEtDetruire(); });
     m.dates.PurgerEtDetruire(seuil, rien);
     m.moments.PurgerEtDetruire(seuil, rien);
     servicesExpressions.purger(seuil);

@@ -35,6 +35,8 @@ class ReserveProprietes {
 public:
     propriete* Prendre();
     void Rendre(propriete* p);
+    // A record in service destroyed at once.
+    void Detruire(propriete* p);
     void DetruireReserve();
     int64_t EnService() const { return enService_; }
     int64_t EnReserve() const { return enReserve_; }

@@ -47,17 +47,32 @@ void objet::EmpilerContenu(std::vector<Alo*>& pile) const {
     for (const propriete* r = premierePropriete; r != nullptr; r = r->Suivante()) pile.push_back(r->valeur);
 }
 
-void objet::Vider() {
-    Modifier();
-    observe = false;
-    ReserveProprietes& reserve = LeMagasin().proprietes;
-    propriete* r = premierePropriete;
-    premierePropriete = nullptr;
+namespace {
+
+// Empties o, handing each of its records to `quitter`.
+template <class Quitter>
+void QuitterProprietes(objet& o, Quitter quitter) {
+    o.Modifier();
+    o.observe = false;
+    propriete* r = o.premierePropriete;
+    o.premierePropriete = nullptr;
     while (r != nullptr) {
         propriete* suivante = r->Suivante();
-        reserve.Rendre(r);
+        quitter(r);
         r = suivante;
     }
+}
+
+}  // namespace
+
+void objet::Vider() {
+    ReserveProprietes& reserve = LeMagasin().proprietes;
+    QuitterProprietes(*this, [&](propriete* r) { reserve.Rendre(r); });
+}
+
+void objet::ViderEtDetruire() {
+    ReserveProprietes& reserve = LeMagasin().proprietes;
+    QuitterProprietes(*this, [&](propriete* r) { reserve.Detruire(r); });
 }
 
 objet* ObjetDe(Alo* x, std::string_view operation) {

@@ -45,8 +45,10 @@ public:
     void EmpilerContenu(std::vector<Alo*>& pile) const override;
 
     explicit objet(int16_t zref) : AloAvecRef(Genre::objet, zref) {}
-    // Clearing by the purge: the records go to their reserve.
+    // Clearing by the purge: the records go to their reserve, or are
+    // destroyed at once by a purge that destroys what it reclaims.
     void Vider();
+    void ViderEtDetruire();
     // Called before each change of the records.
     void Modifier() {
         if (observe) ++changementsObserves;

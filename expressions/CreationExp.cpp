@@ -194,7 +194,8 @@ public:
     }
 
     void Noter(Alo* x) {
-        if (EstListe(x) && x->Zref() == 0 && nombre_ < listes_.size()) listes_[nombre_++] = static_cast<liste*>(x);
+        if (EstListe(x) && static_cast<liste*>(x)->Zref() == 0 && nombre_ < listes_.size())
+            listes_[nombre_++] = static_cast<liste*>(x);
     }
     // A list handed on to another creation, which takes it.
     void Oublier(Alo* x) {

@@ -1,7 +1,6 @@
 #include "expressions/StatutNoeud.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "core/Listes.h"
@@ -20,10 +19,11 @@ namespace quorvin {
 namespace {
 
 int RangStatut(Alo* statut) {
-    const std::array<Alo*, 5> ordre = {sym::BienForme, sym::debordement, sym::hors_domaine, sym::inacheve,
-                                       sym::indefini};
-    const auto trouve = std::find(ordre.begin(), ordre.end(), statut);
-    return trouve == ordre.end() ? 0 : static_cast<int>(trouve - ordre.begin());
+    if (statut == sym::debordement) return 1;
+    if (statut == sym::hors_domaine) return 2;
+    if (statut == sym::inacheve) return 3;
+    if (statut == sym::indefini) return 4;
+    return 0;  // BienForme, or no status
 }
 
 void InitialiserAtome(ExpNonEnt* n) {
