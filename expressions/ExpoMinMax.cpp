@@ -8,6 +8,7 @@
 namespace quorvin {
 
 Exposants ExposantsDe(Alo* x) {
+    if (const ExpNonEnt* e = CommeExp(x)) return {e->FExpoMin, e->FExpoMax};
     if (!EstExpression(x)) return {};
     return {x->ExpoMin(), x->ExpoMax()};
 }

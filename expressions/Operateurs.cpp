@@ -227,9 +227,10 @@ void SuivreDescription(Alo* operateur) {
 
 Alo* OperateurDe(Alo* x) {
     while (x != nullptr && EstExpression(x)) {
-        Alo* op = x->Operateur();
+        const ExpNonEnt* e = CommeExp(x);
+        Alo* op = e != nullptr ? e->FOperateur : x->Operateur();
         if (op != op::curseur) return op;
-        x = Premier(x->Arguments());
+        x = Premier(e->FArguments);
     }
     return x;
 }

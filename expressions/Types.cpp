@@ -43,8 +43,10 @@ int32_t NiveauEcrit(Alo* type) {
 
 bool EstNeutreEcrit(Alo* type) { return NiveauEcrit(type) == kNiveauNeutre; }
 
+}  // namespace
+
 // The walks up the hierarchies through the `niveau` and `pere` properties,
-// from which the table below is computed; they also answer for symbols that
+// from which the rank table is computed; they also answer for symbols that
 // have no rank (a hierarchy whose definition failed half-way).
 bool EstSousTypeEcrit(Alo* a, Alo* b) {
     if (EstNeutreEcrit(a)) return true;
@@ -81,20 +83,7 @@ Alo* JoindreEcrit(Alo* a, Alo* b) {
     return nullptr;
 }
 
-// Every symbol that lies in a hierarchy has a rank (`rangType`) in this
-// table, which holds its depth and, for each pair of ranks, the subtype test
-// and the join: a node's checks ask them many times per node. The table is
-// rebuilt whenever a hierarchy is defined.
-struct TableTypes {
-    std::vector<int32_t> niveaux;
-    std::vector<uint8_t> sousTypes;  // [a * n + b]: a lies below b
-    std::vector<Alo*> joints;        // [a * n + b]: the join, or null
-};
-
-TableTypes& LaTable() {
-    static auto* table = new TableTypes;
-    return *table;
-}
+namespace {
 
 void ReconstruireTable() {
     std::vector<symbole*> types;
@@ -115,10 +104,9 @@ void ReconstruireTable() {
             table.joints[a * n + b] = JoindreEcrit(types[a], types[b]);
         }
     }
-    LaTable() = std::move(table);
+    table.rangs = n;
+    tableTypes = std::move(table);
 }
-
-int32_t Rang(Alo* type) { return EstSymbole(type) ? static_cast<symbole*>(type)->rangType : -1; }
 
 }  // namespace
 
@@ -155,26 +143,8 @@ void DefinirHierarchie(Alo* description) {
 void DefinirHierarchieValeurs() { DefinirHierarchie(LireTexte(kHierarchieValeurs)); }
 
 int32_t NiveauType(Alo* type) {
-    const int32_t rang = Rang(type);
-    return rang >= 0 ? LaTable().niveaux[static_cast<std::size_t>(rang)] : NiveauEcrit(type);
-}
-
-bool EstSousType(Alo* a, Alo* b) {
-    const int32_t ra = Rang(a);
-    const int32_t rb = Rang(b);
-    const TableTypes& table = LaTable();
-    if (ra >= 0 && rb >= 0)
-        return table.sousTypes[static_cast<std::size_t>(ra) * table.niveaux.size() + static_cast<std::size_t>(rb)] != 0;
-    return EstSousTypeEcrit(a, b);
-}
-
-Alo* Joindre(Alo* a, Alo* b) {
-    const int32_t ra = Rang(a);
-    const int32_t rb = Rang(b);
-    const TableTypes& table = LaTable();
-    if (ra >= 0 && rb >= 0)
-        return table.joints[static_cast<std::size_t>(ra) * table.niveaux.size() + static_cast<std::size_t>(rb)];
-    return JoindreEcrit(a, b);
+    const int32_t rang = RangType(type);
+    return rang >= 0 ? tableTypes.niveaux[static_cast<std::size_t>(rang)] : NiveauEcrit(type);
 }
 
 Alo* TypeDeTypeExp(Alo* e) {
