@@ -214,19 +214,21 @@ void PilesLecteur::DepilerOperateur(symbole* s) {
     const int32_t arite = Arite(s);
     const bool naire = arite == kAriteN;
     const int32_t entrees = DepilerEntrees(s, naire ? std::numeric_limits<int32_t>::max() : arite, nullptr);
-    std::vector<Operande> operandes;
+    std::vector<Operande>& operandes = prises_;
     PrendreOperandes(entrees, operandes);
     if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), Manquant());
     Empiler(Construire(s, nullptr, operandes));
 }
 
 void PilesLecteur::DepilerProduit() {
-    std::vector<symbole*> entrees;
+    std::vector<symbole*>& entrees = entrees_;
+    entrees.clear();
     const int32_t n = DepilerEntrees(op::multiplier, std::numeric_limits<int32_t>::max(), &entrees);
     std::reverse(entrees.begin(), entrees.end());
-    std::vector<Operande> facteurs;
+    std::vector<Operande>& facteurs = prises_;
     PrendreOperandes(n, facteurs);
-    std::vector<int32_t> signes;
+    std::vector<int32_t>& signes = signes_;
+    signes.clear();
     for (int32_t i = 1; i < n; ++i)
         if (entrees[static_cast<std::size_t>(i)] == op::multiplier) signes.push_back(i);
     // A function of the sine kind before the product takes its leading

@@ -107,6 +107,11 @@ private:
     std::string_view texte_;
     std::vector<symbole*> operateurs_;
     std::vector<Operande> operandes_;
+    // The operands and entries of the operator being popped: reused from one
+    // operator to the next.
+    std::vector<Operande> prises_;
+    std::vector<symbole*> entrees_;
+    std::vector<int32_t> signes_;
     CurseurLu curseur_;
     bool apresPlaceholder_ = false;  // "|" just after a placeholder, not yet placed
     Alo* placeholder_;
