@@ -79,7 +79,7 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     }
     const int32_t p = rOp.priorite;
     const int32_t q = rX.priorite;
-    const int32_t m = Priorite(op::multiplier);
+    const int32_t m = Resume(op::multiplier).priorite;
     // A repair beyond the priority steps below, which look at x's own
     // operator only: an operator left open at the end of x (a prefix one down
     // its last arguments) would take what op writes after x, one open at its
