@@ -125,7 +125,8 @@ void EleverNiveau(Alo* x, int16_t niveau) {
             liste* cellule = static_cast<liste*>(v);
             if (cellule->Zref() >= niveau) break;
             cellule->SetZref(niveau);
-            if (cellule->premier != nullptr && !JamaisLibere(cellule->premier)) pile.push_back(cellule->premier);
+            Alo* element = cellule->premier;
+            if (element != nullptr && !JamaisLibere(element) && element->Zref() < niveau) pile.push_back(element);
             v = cellule->reste;
         }
         if (v == nullptr || v->Zref() >= niveau) continue;
@@ -139,7 +140,8 @@ void RendreDurable(Alo* x) { EleverNiveau(x, NiveauCreation()); }
 void RendreDurableT(Alo* x) { EleverNiveau(x, NiveauCreationT()); }
 
 void ProtegerComme(Alo* v, const Alo* conteneur) {
-    if (v == nullptr || JamaisLibere(v)) return;
+    // Nothing raises a permanent value.
+    if (v == nullptr || JamaisLibere(v) || v->Zref() == kZrefPermanent) return;
     const int16_t zc = ZrefDe(conteneur);
     int16_t niveau = NiveauCreation();
     if (zc == kZrefPermanent) niveau = kZrefPermanent;

@@ -195,7 +195,10 @@ int16_t HcodeDe(Alo* x) {
     if (EstExpression(x)) return x->Hcode();
     if (!EstListeOuVide(x)) LeverErreurAvec("HcodeDe, l'argument n'est ni une Expr, ni une liste", x);
     int32_t h = 0;
-    for (; x != nullptr; x = Reste(x)) h = (h + HcodeDe(Premier(x))) % 721;
+    for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste) {
+        const ExpNonEnt* e = CommeExp(c->premier);
+        h = (h + (e != nullptr ? e->Hcode() : HcodeDe(c->premier))) % 721;
+    }
     return static_cast<int16_t>(h);
 }
 
