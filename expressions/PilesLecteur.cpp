@@ -56,6 +56,11 @@ int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operand
 }  // namespace
 
 PilesLecteur::PilesLecteur(std::string_view texte) : texte_(texte), placeholder_(CreerVariable("?")) {
+    // Room for the stacks of a school formula, allocated once.
+    constexpr std::size_t kPlaceInitiale = 16;
+    operateurs_.reserve(kPlaceInitiale);
+    operandes_.reserve(kPlaceInitiale);
+    prises_.reserve(kPlaceInitiale);
     operateurs_.push_back(op::marqueDebut);
     operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
 }
