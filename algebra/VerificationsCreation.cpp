@@ -11,6 +11,7 @@
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/polynomes/Degres.h"
 #include "algebra/polynomes/DivisionPolynomes.h"
+#include "algebra/polynomes/ExistenceFractionApprochee.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/resolution/SolutionIntervalles.h"
 #include "algebra/resolution/SystemesLineaires.h"
@@ -106,11 +107,17 @@ bool QuotientDansLesLimites(ExpNonEnt* n, DegresFormels d) {
     return d.numerateur <= 4 && d.denominateur <= 2;
 }
 
+// Computed, and kept, only when the arguments' kept forms do not tell.
+bool AUneFractionApprochee(ExpNonEnt* n) {
+    const auto existence = ExistenceFractionApprochee(n);
+    return existence ? *existence : FractionApproxDe(n).has_value();
+}
+
 bool DansLesLimites(ExpNonEnt* n) {
     const auto d = DegresFormelsDe(n);
     if (!d) return false;
     Alo* type = n->TypeValeur();
-    if (EstSousType(type, sym::numerique) && !FractionApproxDe(n)) return false;
+    if (EstSousType(type, sym::numerique) && !AUneFractionApprochee(n)) return false;
     if (type == sym::booleen) {
         if (PlusieursVariables(n)) return EstSystemeLineaire(n);
         return d->numerateur < 5 && SolutionsDe(n).has_value();
