@@ -18,37 +18,36 @@ namespace {
 // coefficients bounded by it stay finite.
 constexpr long double kCoefficientSur = 1E+4000L;
 
-// Upper bounds on a fraction (N, D): numbers of monomials and largest
-// coefficient magnitudes, the latter at least 1 so that a product never
-// bounds below one of its factors; whether D is the constant 1.
-struct Bornes {
-    std::size_t n = 0;
-    std::size_t d = 1;
-    long double mn = 1;
-    long double md = 1;
-    bool dUn = true;
+// Upper bounds on a polynomial: its number of monomials and its largest
+// coefficient magnitude, the latter at least 1 so that a product never
+// bounds below one of its factors; whether it is the constant 1, which a
+// product gives back without computing.
+struct Borne {
+    std::size_t taille = 1;
+    long double maximum = 1;
+    bool un = true;
 };
 
-Bornes Constante(long double v) {
-    return {EstCoefficientNul(v) ? 0u : 1u, 1, std::max(std::fabs(v), 1.0L), 1, true};
+struct Bornes {
+    Borne n;
+    Borne d;
+};
+
+Borne BorneConstante(long double v) {
+    return {EstCoefficientNul(v) ? 0u : 1u, std::max(std::fabs(v), 1.0L), v == 1};
 }
 
-// The number of monomials of a kept polynomial and its largest coefficient.
-void Mesurer(Alo* polynome, std::size_t& taille, long double& maximum) {
-    taille = 0;
-    maximum = 1;
-    for (Alo* m = polynome; EstListe(m); m = Reste(m), ++taille) {
+// A kept polynomial measured.
+Borne Mesurer(Alo* polynome) {
+    Borne b{0, 1, false};
+    for (Alo* m = polynome; EstListe(m); m = Reste(m), ++b.taille) {
         Alo* c = Premier(Premier(m));
-        maximum = std::max(maximum, std::fabs(EstEntier(c) ? static_cast<long double>(ValeurEntiere(c)) : ValeurDecimale(c)));
+        const long double v = EstEntier(c) ? static_cast<long double>(ValeurEntiere(c)) : ValeurDecimale(c);
+        b.maximum = std::max(b.maximum, std::fabs(v));
+        b.un = b.taille == 0 && Reste(Premier(m)) == nullptr && v == 1;
     }
-}
-
-bool EstPolynomeUn(Alo* polynome) {
-    if (!EstListe(polynome) || Reste(polynome) != nullptr) return false;
-    Alo* monome = Premier(polynome);
-    if (!EstListe(monome) || Reste(monome) != nullptr) return false;
-    Alo* c = Premier(monome);
-    return EstEntier(c) ? ValeurEntiere(c) == 1 : ValeurDecimale(c) == 1;
+    b.un = b.un && b.taille == 1;
+    return b;
 }
 
 enum class Lecture { existe, echoue, inconnue };
@@ -58,69 +57,52 @@ enum class Lecture { existe, echoue, inconnue };
 // fraction.
 Lecture BornesArgument(Alo* a, Bornes& b) {
     if (EstEntier(a)) {
-        b = Constante(ValeurEntiere(a));
+        b = {BorneConstante(ValeurEntiere(a)), Borne{}};
         return Lecture::existe;
     }
     if (CommeExp(a) == nullptr) return Lecture::inconnue;
     if (!AUneVariable(a)) {
         const long double v = EvNumReelle(a);
         if (v == kReelImpossible) return Lecture::echoue;
-        b = Constante(v);
+        b = {BorneConstante(v), Borne{}};
         return Lecture::existe;
     }
     Alo* gardee = get_prop(a, sym::FractionNormaleApprox);
     if (gardee == nullptr) return Lecture::inconnue;
     if (gardee == Echec()) return Lecture::echoue;
-    Mesurer(Premier(gardee), b.n, b.mn);
-    Mesurer(Second(gardee), b.d, b.md);
-    b.dUn = EstPolynomeUn(Second(gardee));
+    b = {Mesurer(Premier(gardee)), Mesurer(Second(gardee))};
     return Lecture::existe;
 }
 
-// p·q of sizes at most a and b with coefficients at most ma and mb.
-bool Produit(std::size_t a, long double ma, std::size_t b, long double mb, std::size_t& taille, long double& m) {
-    taille = a * b;
-    m = ma * mb * static_cast<long double>(std::max<std::size_t>(std::min(a, b), 1));
-    return taille <= kMonomesMaximum && m <= kCoefficientSur;
+// p·q: false when a bound does not hold.
+bool Produit(const Borne& p, const Borne& q, Borne& r) {
+    if (p.un || q.un) {
+        r = p.un ? q : p;
+        return true;
+    }
+    const std::size_t facteurs = std::max<std::size_t>(std::min(p.taille, q.taille), 1);
+    r = {p.taille * q.taille, p.maximum * q.maximum * static_cast<long double>(facteurs), false};
+    return r.taille <= kMonomesMaximum && r.maximum <= kCoefficientSur;
 }
 
-// The bounds after one step of the accumulation over the arguments, as the
-// fraction's computation takes it; false when they do not hold.
+bool Somme(const Borne& p, const Borne& q, Borne& r) {
+    r = {p.taille + q.taille, p.maximum + q.maximum, false};
+    return r.taille <= kMonomesMaximum && r.maximum <= kCoefficientSur;
+}
+
+// One step of the accumulation over the arguments of a sum or a product.
 bool Cumuler(Bornes& r, const Bornes& g, bool somme) {
-    if (!somme) {
-        return Produit(r.n, r.mn, g.n, g.mn, r.n, r.mn) && Produit(r.d, r.md, g.d, g.md, r.d, r.md) &&
-               ((r.dUn = r.dUn && g.dUn), true);
-    }
-    if (r.dUn && g.dUn) {
-        r.n += g.n;
-        r.mn += g.mn;
-        return r.n <= kMonomesMaximum && r.mn <= kCoefficientSur;
-    }
-    std::size_t n1 = 0, n2 = 0;
-    long double m1 = 0, m2 = 0;
-    if (!Produit(r.n, r.mn, g.d, g.md, n1, m1) || !Produit(g.n, g.mn, r.d, r.md, n2, m2)) return false;
-    r.n = n1 + n2;
-    r.mn = m1 + m2;
-    r.dUn = false;
-    return r.n <= kMonomesMaximum && r.mn <= kCoefficientSur && Produit(r.d, r.md, g.d, g.md, r.d, r.md);
+    if (!somme) return Produit(r.n, g.n, r.n) && Produit(r.d, g.d, r.d);
+    if (r.d.un && g.d.un) return Somme(r.n, g.n, r.n);
+    Borne nd, dn;
+    return Produit(r.n, g.d, nd) && Produit(g.n, r.d, dn) && Somme(nd, dn, r.n) && Produit(r.d, g.d, r.d);
 }
 
-}  // namespace
-
-std::optional<bool> ExistenceFractionApprochee(ExpNonEnt* n) {
-    // The computation reads the arguments' forms one level below the node's.
-    GardeProfondeur noeud;
-    GardeProfondeur arguments;
-    if (arguments.Depassee()) return std::nullopt;
-    if (!AUneVariable(n)) return EvNumReelle(n) != kReelImpossible;
-    Alo* operateur = n->Operateur();
-    const bool somme = operateur == op::plus;
-    const bool seul = EstEnveloppe(operateur) || operateur == op::opAvec || operateur == op::moins;
-    if (!seul && !somme && operateur != op::multiplier) return std::nullopt;
+std::optional<bool> SommeOuProduit(Alo* arguments, bool somme) {
     Bornes r;
     bool premier = true;
     bool inconnue = false;
-    for (Alo* a = n->Arguments(); EstListe(a); a = Reste(a)) {
+    for (Alo* a = arguments; EstListe(a); a = Reste(a)) {
         Bornes b;
         switch (BornesArgument(Premier(a), b)) {
             case Lecture::echoue:
@@ -134,10 +116,33 @@ std::optional<bool> ExistenceFractionApprochee(ExpNonEnt* n) {
                 break;
         }
         premier = false;
-        if (seul) break;
     }
     if (inconnue || premier) return std::nullopt;
     return true;
+}
+
+}  // namespace
+
+std::optional<bool> ExistenceFractionApprochee(ExpNonEnt* n) {
+    // The computation reads the arguments' forms one level below the node's.
+    GardeProfondeur noeud;
+    GardeProfondeur arguments;
+    if (arguments.Depassee()) return std::nullopt;
+    if (!AUneVariable(n)) return EvNumReelle(n) != kReelImpossible;
+    Alo* operateur = n->Operateur();
+    if (EstEnveloppe(operateur) || operateur == op::opAvec || operateur == op::moins) {
+        Bornes b;
+        switch (BornesArgument(Argument0(n), b)) {
+            case Lecture::echoue:
+                return false;
+            case Lecture::inconnue:
+                return std::nullopt;
+            case Lecture::existe:
+                return true;
+        }
+    }
+    if (operateur == op::plus || operateur == op::multiplier) return SommeOuProduit(n->Arguments(), operateur == op::plus);
+    return std::nullopt;
 }
 
 }  // namespace quorvin

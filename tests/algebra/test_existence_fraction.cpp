@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasExistence{"somme_avec_une_racine_de_variable", "rac(x)+1", false, true},
         CasExistence{"produit_avec_exposant_non_entier", "x^(1/2)*x", false, true},
         CasExistence{"puissance", "(x+1)^3", true, false},
-        CasExistence{"quotient", "(x+1)/(x-1)", true, false}),
+        CasExistence{"quotient", "(x+1)/(x-1)", true, false},
+        CasExistence{"racine", "rac(x+1)", false, false},
+        CasExistence{"argument_sans_fraction", "x/(x-x)+x", false, true}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 class ExistenceFractionBornes : public test::TestAlgebre {};
