@@ -1,8 +1,7 @@
 #include "algebra/VerificationsCreation.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
+#include <cstdint>
 
 #include "algebra/LectureNoeuds.h"
 #include "algebra/evaluation/Arithmetique.h"
@@ -72,7 +71,18 @@ void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
     }
 }
 
-Exposants ExposantsEntier(int64_t v) { return ExposantsChiffres(std::to_string(std::llabs(v))); }
+// As ExposantsChiffres on the digits of |v|: trailing zeros, and the number
+// of digits less one for a power of ten.
+Exposants ExposantsEntier(int64_t v) {
+    uint64_t chiffres = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    if (chiffres == 0) return {};
+    int32_t zeros = 0;
+    for (; chiffres % 10 == 0; chiffres /= 10) ++zeros;
+    const bool puissanceDeDix = chiffres == 1;
+    int32_t longueur = zeros;
+    for (; chiffres > 0; chiffres /= 10) ++longueur;
+    return {zeros, puissanceDeDix ? longueur - 1 : longueur};
+}
 
 Exposants ExposantsRationnel(Rationnel r) {
     const Exposants p = ExposantsEntier(r.p), q = ExposantsEntier(r.q);
