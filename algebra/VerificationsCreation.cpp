@@ -61,7 +61,7 @@ bool ContrainteRespectee(Alo* argument, Alo* contrainte) {
 }
 
 void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
-    for (Alo* c = ChampOperateur(n, exs::constraintes_arguments); EstListe(c); c = Reste(c)) {
+    for (Alo* c = Resume(OperateurDe(n)).contraintes; EstListe(c); c = Reste(c)) {
         Alo* triplet = Premier(c);
         const int32_t k = ValeurEntiere(Premier(triplet));
         Alo* argument = Nieme(static_cast<liste*>(n->FArguments), k);
