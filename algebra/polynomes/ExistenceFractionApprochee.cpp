@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "algebra/LectureNoeuds.h"
 #include "algebra/evaluation/EvaluationReelle.h"
@@ -9,6 +10,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
 
 namespace quorvin {
 
@@ -52,15 +54,23 @@ Borne Mesurer(Alo* polynome) {
 
 enum class Lecture { existe, echoue, inconnue };
 
+// Nodes without a kept fraction are bounded from their own arguments this
+// many levels down; a node that the check found to have a fraction always
+// has arguments with kept ones, so chains of such nodes stay short.
+constexpr int32_t kNiveauxBornes = 3;
+
+Lecture BornesNoeud(ExpNonEnt* n, Bornes& r, int32_t niveaux);
+
 // The bounds of an argument's fraction from what is kept: a whole number or
 // a node without variable by its value, a node with variables by its kept
-// fraction.
-Lecture BornesArgument(Alo* a, Bornes& b) {
+// fraction, or else from its own arguments.
+Lecture BornesArgument(Alo* a, Bornes& b, int32_t niveaux) {
     if (EstEntier(a)) {
         b = {BorneConstante(ValeurEntiere(a)), Borne{}};
         return Lecture::existe;
     }
-    if (CommeExp(a) == nullptr) return Lecture::inconnue;
+    ExpNonEnt* n = CommeExp(a);
+    if (n == nullptr) return Lecture::inconnue;
     if (!AUneVariable(a)) {
         const long double v = EvNumReelle(a);
         if (v == kReelImpossible) return Lecture::echoue;
@@ -68,7 +78,7 @@ Lecture BornesArgument(Alo* a, Bornes& b) {
         return Lecture::existe;
     }
     Alo* gardee = get_prop(a, sym::FractionNormaleApprox);
-    if (gardee == nullptr) return Lecture::inconnue;
+    if (gardee == nullptr) return niveaux > 0 ? BornesNoeud(n, b, niveaux - 1) : Lecture::inconnue;
     if (gardee == Echec()) return Lecture::echoue;
     b = {Mesurer(Premier(gardee)), Mesurer(Second(gardee))};
     return Lecture::existe;
@@ -98,15 +108,15 @@ bool Cumuler(Bornes& r, const Bornes& g, bool somme) {
     return Produit(r.n, g.d, nd) && Produit(g.n, r.d, dn) && Somme(nd, dn, r.n) && Produit(r.d, g.d, r.d);
 }
 
-std::optional<bool> SommeOuProduit(Alo* arguments, bool somme) {
-    Bornes r;
+// A failing argument makes the fraction fail, wherever it stands.
+Lecture SommeOuProduit(Alo* arguments, bool somme, Bornes& r, int32_t niveaux) {
     bool premier = true;
     bool inconnue = false;
     for (Alo* a = arguments; EstListe(a); a = Reste(a)) {
         Bornes b;
-        switch (BornesArgument(Premier(a), b)) {
+        switch (BornesArgument(Premier(a), b, niveaux)) {
             case Lecture::echoue:
-                return false;
+                return Lecture::echoue;
             case Lecture::inconnue:
                 inconnue = true;
                 break;
@@ -117,31 +127,49 @@ std::optional<bool> SommeOuProduit(Alo* arguments, bool somme) {
         }
         premier = false;
     }
-    if (inconnue || premier) return std::nullopt;
-    return true;
+    return inconnue || premier ? Lecture::inconnue : Lecture::existe;
+}
+
+// The bounds of the fraction of a node with variables, as its computation
+// builds it from its arguments' fractions.
+Lecture BornesNoeud(ExpNonEnt* n, Bornes& r, int32_t niveaux) {
+    // The computation of the node's form, and those of its arguments when
+    // they are not kept, each one level deeper.
+    GardeProfondeur noeud;
+    GardeProfondeur arguments;
+    if (arguments.Depassee()) return Lecture::inconnue;
+    if (EstAtomeVariable(n)) {
+        r = {Borne{1, 1, false}, Borne{}};
+        return Lecture::existe;
+    }
+    Alo* operateur = n->Operateur();
+    if (EstEnveloppe(operateur) || operateur == op::opAvec || operateur == op::moins) {
+        const Lecture l = BornesArgument(Argument0(n), r, niveaux);
+        if (operateur == op::moins) r.n.un = false;
+        return l;
+    }
+    if (operateur == op::plus || operateur == op::multiplier)
+        return SommeOuProduit(n->Arguments(), operateur == op::plus, r, niveaux);
+    return Lecture::inconnue;
 }
 
 }  // namespace
 
 std::optional<bool> ExistenceFractionApprochee(ExpNonEnt* n) {
-    // The computation reads the arguments' forms one level below the node's.
-    GardeProfondeur noeud;
-    GardeProfondeur arguments;
-    if (arguments.Depassee()) return std::nullopt;
-    if (!AUneVariable(n)) return EvNumReelle(n) != kReelImpossible;
-    Alo* operateur = n->Operateur();
-    if (EstEnveloppe(operateur) || operateur == op::opAvec || operateur == op::moins) {
-        Bornes b;
-        switch (BornesArgument(Argument0(n), b)) {
-            case Lecture::echoue:
-                return false;
-            case Lecture::inconnue:
-                return std::nullopt;
-            case Lecture::existe:
-                return true;
-        }
+    if (!AUneVariable(n)) {
+        GardeProfondeur noeud;
+        if (noeud.Depassee()) return std::nullopt;
+        return EvNumReelle(n) != kReelImpossible;
     }
-    if (operateur == op::plus || operateur == op::multiplier) return SommeOuProduit(n->Arguments(), operateur == op::plus);
+    Bornes bornes;
+    switch (BornesNoeud(n, bornes, kNiveauxBornes)) {
+        case Lecture::existe:
+            return true;
+        case Lecture::echoue:
+            return false;
+        case Lecture::inconnue:
+            break;
+    }
     return std::nullopt;
 }
 

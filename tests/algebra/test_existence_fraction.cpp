@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/ExistenceFractionApprochee.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "core/Listes.h"
@@ -84,6 +85,19 @@ TEST_F(ExistenceFractionBornes, UnCoefficientQuiDebordeEstCalculeEtRefuse) {
     GarderLesFractionsDesArguments(e);
     EXPECT_NE(ExistenceFractionApprochee(CommeExp(e)), std::optional<bool>(true));
     EXPECT_FALSE(FractionApproxDe(e).has_value());
+}
+
+TEST_F(ExistenceFractionBornes, DesArgumentsSansFractionGardeeSontBornesParLesLeurs) {
+    // Each sum and product was found to have a fraction when it was read,
+    // and none was kept: the outer sum is bounded through them.
+    Alo* e = Formule("-(2(3y(x+1)+1)-4)+7x");
+    ASSERT_EQ(get_prop(Argument0(e), sym::FractionNormaleApprox), nullptr);
+    EXPECT_EQ(ExistenceFractionApprochee(CommeExp(e)), std::optional<bool>(true));
+    EXPECT_TRUE(FractionApproxDe(e).has_value());
+    // A root of a variable four levels down fails the whole sum.
+    Alo* f = Formule("-(2(3y(rac(x)+1)+1)-4)+7x");
+    EXPECT_NE(ExistenceFractionApprochee(CommeExp(f)), std::optional<bool>(true));
+    EXPECT_FALSE(FractionApproxDe(f).has_value());
 }
 
 TEST_F(ExistenceFractionBornes, LaFractionLaisseeACalculerEstLaMeme) {
