@@ -221,6 +221,15 @@ TBoite* Feuille(Alo* e, int taille, Couleur encre) {
     return b;
 }
 
+// A negative whole number is the opposite of its absolute value: drawn as a
+// minus before the digits, the absolute value its one argument.
+TBoite* Negatif(Alo* e, int taille, Couleur encre) {
+    Assemblage<TBoitesFilees> rangee(e, taille, encre);
+    rangee.Ajouter(NouvelleBoite<TBoiteMoins>(taille, encre));
+    rangee.MontrerRang(rangee.Ajouter(Feuille(Premier(e->Arguments()), taille, encre)));
+    return rangee.Fin();
+}
+
 }  // namespace
 
 liste* Chemin(std::initializer_list<int> rangs) {
@@ -236,7 +245,7 @@ int TailleExposant(int taille) {
 }
 
 TBoite* ConvertirDans(Alo* e, int taille, Couleur encre, const OptionsConversion& options, Alo* parent) {
-    if (EstEntier(e)) return Feuille(e, taille, encre);
+    if (EstEntier(e)) return ValeurEntiere(e) < 0 ? Negatif(e, taille, encre) : Feuille(e, taille, encre);
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return nullptr;
     if (TBoite* structure = ConvertirStructure(n, taille, encre, options, parent)) return structure;

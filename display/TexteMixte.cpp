@@ -1,7 +1,6 @@
 #include "display/TexteMixte.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -47,7 +46,7 @@ struct Ligne {
 
 bool MemeTexte(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return Minuscule(x) == Minuscule(y);
            });
 }
 

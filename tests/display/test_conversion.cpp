@@ -60,6 +60,7 @@ TEST_F(Conversion, LesOperateursEtLeursCartes) {
         {"a/b", "TBoiteChaine TBoiteFraction TBoiteChaine", "(0 2)"},
         {"(a+b)", "TBoiteParentheseOuvrante TBoitesFilees TBoiteParentheseFermante", "(1)"},
         {"-a", "TBoiteMoins TBoiteChaine", "(1)"},
+        {"-3", "TBoiteMoins TBoiteChaine", "(1)"},
         {"a=b", "TBoiteChaine TBoiteEgal TBoiteChaine", "(0 2)"},
         {"a<>b", "TBoiteChaine TBoiteDifferent TBoiteChaine", "(0 2)"},
         {"a<b", "TBoiteChaine TBoiteInferieur TBoiteChaine", "(0 2)"},
@@ -70,6 +71,7 @@ TEST_F(Conversion, LesOperateursEtLeursCartes) {
         {"a:b", "TBoiteChaine TBoiteChaine TBoiteChaine", "(0 2)"},
         {"a+b+c", "TBoiteChaine TBoitePlus TBoiteChaine TBoitePlus TBoiteChaine", "(0 2 4)"},
         {"a-b", "TBoiteChaine TBoitesFilees", "(0 1)"},
+        {"a-3", "TBoiteChaine TBoitesFilees", "(0 1)"},
         {"a^2", "TBoiteChaine TBoiteConteneur", "(0 (1 0))"},
         {"rac(x)", "TBoiteDebutRacine TBoitesEmpileesCentrees", "((1 1))"},
     };
@@ -152,6 +154,10 @@ TEST_F(Conversion, UneFeuilleEtUnNombre) {
     EXPECT_EQ(static_cast<TBoiteChaine*>(x)->Texte(), "x");
     EXPECT_EQ(x->ExpressionRepresentee(), Var("x"));
     EXPECT_EQ(static_cast<TBoiteChaine*>(Convertir(Entier(25)))->Texte(), "25");
+    // A negative number: the minus glyph, then its absolute value's digits.
+    TBoite* negatif = Convertir(Entier(-25));
+    EXPECT_EQ(static_cast<TBoiteChaine*>(negatif->Fille(1))->Texte(), "25");
+    EXPECT_EQ(negatif->Fille(1)->ExpressionRepresentee(), Entier(25));
     EXPECT_EQ(Convertir(LireTexte("(1 2)")), nullptr) << "a list is no expression";
 }
 

@@ -96,8 +96,15 @@ TEST_F(ProprieteConversion, UnClicAuCentreDUnArgumentDonneSaPosition) {
             ASSERT_TRUE(CommencePar(clic, chemin))
                 << "formula " << ExpToStrGroupe(e) << ", argument " << Texte(chemin) << ", click (" << x << ", "
                 << y << ") gives " << Texte(clic) << ", box " << largeur << " x " << hauteur;
-            const ExpNonEnt* argument = CommeExp(Sous(e, chemin));
-            if (argument == nullptr || argument->Classe() == ClasseExp::zeroaire) {
+            // A leaf answers a side; a negative number is the opposite of
+            // its absolute value, so the click lands in that: (0 side).
+            Alo* argument = Sous(e, chemin);
+            const ExpNonEnt* noeud = CommeExp(argument);
+            if (EstEntier(argument) && ValeurEntiere(argument) < 0) {
+                EXPECT_EQ(Longueur(static_cast<liste*>(clic)), Longueur(static_cast<liste*>(chemin)) + 2)
+                    << Texte(clic) << " for the negative number at " << Texte(chemin);
+                EXPECT_EQ(Nieme(static_cast<liste*>(clic), Longueur(static_cast<liste*>(chemin))), Entier(0));
+            } else if (noeud == nullptr || noeud->Classe() == ClasseExp::zeroaire) {
                 EXPECT_EQ(Longueur(static_cast<liste*>(clic)), Longueur(static_cast<liste*>(chemin)) + 1)
                     << Texte(clic) << " for the leaf at " << Texte(chemin);
             }
