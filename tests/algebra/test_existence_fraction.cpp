@@ -13,6 +13,7 @@
 #include "core/Listes.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
 #include "expressions/Exps.h"
 #include "tests/algebra/AlgebrePrete.h"
 
@@ -88,13 +89,15 @@ TEST_F(ExistenceFractionBornes, UnCoefficientQuiDebordeEstCalculeEtRefuse) {
 }
 
 TEST_F(ExistenceFractionBornes, DesArgumentsSansFractionGardeeSontBornesParLesLeurs) {
-    // Each sum and product was found to have a fraction when it was read,
-    // and none was kept: the outer sum is bounded through them.
-    Alo* e = Formule("-(2(3y(x+1)+1)-4)+7x");
-    ASSERT_EQ(get_prop(Argument0(e), sym::FractionNormaleApprox), nullptr);
-    EXPECT_EQ(ExistenceFractionApprochee(CommeExp(e)), std::optional<bool>(true));
-    EXPECT_TRUE(FractionApproxDe(e).has_value());
-    // A root of a variable four levels down fails the whole sum.
+    // With the variable's fraction kept, the product, the sum, the bracket
+    // and the opposite read in one formula are each found to have a
+    // fraction through the ones below, and none is kept until it is read.
+    ASSERT_TRUE(FractionApproxDe(Formule("q")).has_value());
+    Alo* e = Formule("-(37q+41)");
+    for (Alo* n = e; n != nullptr && AUneVariable(n) && !EstAtomeVariable(n); n = Argument0(n))
+        EXPECT_EQ(get_prop(n, sym::FractionNormaleApprox), nullptr) << Texte(n);
+    EXPECT_EQ(Texte(FractionNormaleApprox(e)), "(((-41.000000000) (-37.000000000 (q 1))) ((1.000000000)))");
+    // A root of a variable down the chain fails the whole sum.
     Alo* f = Formule("-(2(3y(rac(x)+1)+1)-4)+7x");
     EXPECT_NE(ExistenceFractionApprochee(CommeExp(f)), std::optional<bool>(true));
     EXPECT_FALSE(FractionApproxDe(f).has_value());
