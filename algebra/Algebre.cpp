@@ -1,6 +1,7 @@
 #include "algebra/Algebre.h"
 
 #include "algebra/Emplacements.h"
+#include "algebra/FormesPartagees.h"
 #include "algebra/SymbolesAlgebre.h"
 #include "algebra/VerificationsCreation.h"
 #include "algebra/evaluation/Premiers.h"
@@ -16,6 +17,7 @@ void InitialiserAlgebre() {
         Temporaire permanents(niveauxCreation, kNiveauxPermanents);
         InternerSymbolesAlgebre();
         PreparerPremiers();
+        PreparerFormesPartagees();
     }
     ServicesAlgebre& s = servicesAlgebre;
     s.verifierArguments = VerifierArguments;

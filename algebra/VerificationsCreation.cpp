@@ -1,8 +1,7 @@
 #include "algebra/VerificationsCreation.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <string>
+#include <cstdint>
 
 #include "algebra/LectureNoeuds.h"
 #include "algebra/evaluation/Arithmetique.h"
@@ -11,6 +10,7 @@
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/polynomes/Degres.h"
 #include "algebra/polynomes/DivisionPolynomes.h"
+#include "algebra/polynomes/ExistenceFractionApprochee.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/resolution/SolutionIntervalles.h"
 #include "algebra/resolution/SystemesLineaires.h"
@@ -61,7 +61,7 @@ bool ContrainteRespectee(Alo* argument, Alo* contrainte) {
 }
 
 void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
-    for (Alo* c = ChampOperateur(n, exs::constraintes_arguments); EstListe(c); c = Reste(c)) {
+    for (Alo* c = Resume(OperateurDe(n)).contraintes; EstListe(c); c = Reste(c)) {
         Alo* triplet = Premier(c);
         const int32_t k = ValeurEntiere(Premier(triplet));
         Alo* argument = Nieme(static_cast<liste*>(n->FArguments), k);
@@ -71,7 +71,18 @@ void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
     }
 }
 
-Exposants ExposantsEntier(int64_t v) { return ExposantsChiffres(std::to_string(std::llabs(v))); }
+// As ExposantsChiffres on the digits of |v|: trailing zeros, and the number
+// of digits less one for a power of ten.
+Exposants ExposantsEntier(int64_t v) {
+    uint64_t chiffres = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    if (chiffres == 0) return {};
+    int32_t zeros = 0;
+    for (; chiffres % 10 == 0; chiffres /= 10) ++zeros;
+    const bool puissanceDeDix = chiffres == 1;
+    int32_t longueur = zeros;
+    for (; chiffres > 0; chiffres /= 10) ++longueur;
+    return {zeros, puissanceDeDix ? longueur - 1 : longueur};
+}
 
 Exposants ExposantsRationnel(Rationnel r) {
     const Exposants p = ExposantsEntier(r.p), q = ExposantsEntier(r.q);
@@ -106,11 +117,17 @@ bool QuotientDansLesLimites(ExpNonEnt* n, DegresFormels d) {
     return d.numerateur <= 4 && d.denominateur <= 2;
 }
 
+// Computed, and kept, only when the arguments' kept forms do not tell.
+bool AUneFractionApprochee(ExpNonEnt* n) {
+    const auto existence = ExistenceFractionApprochee(n);
+    return existence ? *existence : FractionApproxDe(n).has_value();
+}
+
 bool DansLesLimites(ExpNonEnt* n) {
     const auto d = DegresFormelsDe(n);
     if (!d) return false;
     Alo* type = n->TypeValeur();
-    if (EstSousType(type, sym::numerique) && !FractionApproxDe(n)) return false;
+    if (EstSousType(type, sym::numerique) && !AUneFractionApprochee(n)) return false;
     if (type == sym::booleen) {
         if (PlusieursVariables(n)) return EstSystemeLineaire(n);
         return d->numerateur < 5 && SolutionsDe(n).has_value();

@@ -5,6 +5,7 @@
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/FormesGardees.h"
+#include "algebra/FormesPartagees.h"
 #include "algebra/LectureNoeuds.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "core/Nombres.h"
@@ -125,8 +126,6 @@ DecompositionQ Calculer(Alo* n) {
     return d.Connue() ? d : DecompositionQ{0, 0, d.exact, d.tient};
 }
 
-Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
-
 DecompositionQ Lire(Alo* memo) {
     const bool exact = Troisieme(memo) != nullptr;
     const bool tient = Quatrieme(memo) != nullptr;
@@ -141,7 +140,7 @@ DecompositionQ DecompQVariablesUnite(Alo* e) {
     if (n == nullptr) return kNonExacte;
     return FormeGardee(n, sym::DecompQ, kNonExacte, Lire, Calculer, [](const DecompositionQ& d) {
         const bool connue = d.Connue();
-        return Liste4(Entier(connue ? d.p : 0), Entier(connue ? d.q : 0), Drapeau(d.exact), Drapeau(d.tient));
+        return ListeDecompQ(connue ? d.p : 0, connue ? d.q : 0, d.exact, d.tient);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/FormesGardees.h"
+#include "algebra/FormesPartagees.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -103,7 +104,7 @@ std::optional<DegresFormels> DegresFormelsDe(Alo* e) {
             return DegresFormels{ValeurEntiere(Premier(memo)), ValeurEntiere(Second(memo))};
         },
         Calculer,
-        [](const Degres& d) -> Alo* { return d ? Liste2(Entier(d->numerateur), Entier(d->denominateur)) : Echec(); });
+        [](const Degres& d) -> Alo* { return d ? ListeDegres(d->numerateur, d->denominateur) : Echec(); });
 }
 
 Alo* DegreFormelFrac(Alo* e) {
@@ -111,7 +112,7 @@ Alo* DegreFormelFrac(Alo* e) {
     const Degres d = DegresFormelsDe(e);
     if (!d) return Echec();
     Alo* memo = get_prop(e, sym::DegreFormelFrac);
-    return memo != nullptr ? memo : Liste2(Entier(d->numerateur), Entier(d->denominateur));
+    return memo != nullptr ? memo : ListeDegres(d->numerateur, d->denominateur);
 }
 
 int32_t DegrePoly(Alo* e) {

@@ -1,6 +1,7 @@
 #include "algebra/polynomes/ListesPolynomes.h"
 
 #include "algebra/evaluation/DecompositionQRac.h"
+#include "algebra/FormesPartagees.h"
 #include "algebra/evaluation/EcrituresNombres.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
@@ -11,6 +12,9 @@ namespace quorvin {
 namespace {
 
 Alo* CoefficientEnListe(long double c) { return Decimal(c); }
+
+liste* ListeUn(long double) { return ListePolynomeUnApproche(); }
+liste* ListeUn(const CoefficientExact&) { return ListePolynomeUnExact(); }
 Alo* CoefficientEnListe(const CoefficientExact& c) { return ExpressionCoefficient(c); }
 
 std::optional<long double> CoefficientDeListe(Alo* x, long double) {
@@ -25,6 +29,7 @@ std::optional<CoefficientExact> CoefficientDeListe(Alo* x, const CoefficientExac
 
 template <class C>
 liste* EnListe(const Polynome<C>& p) {
+    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return ListeUn(C{});
     ConstructeurListe monomes;
     for (const Monome<C>& m : p) {
         ConstructeurListe monome;

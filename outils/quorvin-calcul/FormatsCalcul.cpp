@@ -1,6 +1,7 @@
 #include "outils/quorvin-calcul/FormatsCalcul.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/atomes.h"
@@ -11,6 +12,8 @@ namespace quorvin {
 namespace {
 
 std::string Coefficient(long double c) {
+    // A whole number below 10^12 is written by %.12Lg with its digits alone.
+    if (c >= 0 && c < 1E12L && c == std::trunc(c)) return std::to_string(static_cast<int64_t>(c));
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, "%.12Lg", c);
     return tampon;

@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasLigne{"normale_deux_variables", "normale\t(x+y)^2", false,
                  "FractionNormale: x^2+2xy+y^2\tFractionNormaleApprox: x^2 + 2*x*y + y^2\tDegreFormelFrac: 2 0\t"
                  "TypeCoefficients: naturel"},
+        CasLigne{"normale_coefficient_de_douze_chiffres", "normale\t999999*999999x+1", false,
+                 "FractionNormale: erreur\tFractionNormaleApprox: 999998000001*x + 1\tDegreFormelFrac: 1 0\t"
+                 "TypeCoefficients: naturel"},
+        CasLigne{"normale_coefficient_de_treize_chiffres", "normale\t1000000*1000000x-3", false,
+                 "FractionNormale: erreur\tFractionNormaleApprox: 1e+12*x - 3\tDegreFormelFrac: 1 0\t"
+                 "TypeCoefficients: entier"},
         CasLigne{"normale_impossible", "normale\tx^(1/2)", false,
                  "FractionNormale: erreur\tFractionNormaleApprox: erreur\tDegreFormelFrac: erreur\t"
                  "TypeCoefficients: rationnel"},

@@ -1,0 +1,78 @@
+#include "algebra/FormesPartagees.h"
+
+#include <array>
+
+#include "core/Listes.h"
+#include "core/Nombres.h"
+#include "core/SymbolesPredefinis.h"
+
+namespace quorvin {
+
+namespace {
+
+// Numerators from -kNumerateurMaximum to kNumerateurMaximum over
+// denominators from 1 to kDenominateurMaximum; degrees below the maxima.
+constexpr int32_t kNumerateurMaximum = 64;
+constexpr int32_t kDenominateurMaximum = 8;
+constexpr int32_t kDegreNumerateurMaximum = 16;
+constexpr int32_t kDegreDenominateurMaximum = 8;
+
+struct Formes {
+    std::array<std::array<liste*, kDenominateurMaximum>, 2 * kNumerateurMaximum + 1> fractions{};
+    // Indexed by 2·exact + tient; the entry of both flags is not used.
+    std::array<liste*, 4> sansValeur{};
+    std::array<std::array<liste*, kDegreDenominateurMaximum>, kDegreNumerateurMaximum> degres{};
+    liste* unApproche = nullptr;
+    liste* unExact = nullptr;
+};
+
+Formes& LesFormes() {
+    static Formes formes;
+    return formes;
+}
+
+Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
+
+liste* NouvelleDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
+    return Liste4(Entier(p), Entier(q), Drapeau(exact), Drapeau(tient));
+}
+
+liste* NouveauxDegres(int32_t numerateur, int32_t denominateur) {
+    return Liste2(Entier(numerateur), Entier(denominateur));
+}
+
+}  // namespace
+
+void PreparerFormesPartagees() {
+    Formes& f = LesFormes();
+    for (int32_t p = -kNumerateurMaximum; p <= kNumerateurMaximum; ++p)
+        for (int32_t q = 1; q <= kDenominateurMaximum; ++q)
+            f.fractions[static_cast<std::size_t>(p + kNumerateurMaximum)][static_cast<std::size_t>(q - 1)] =
+                NouvelleDecompQ(p, q, true, true);
+    for (int32_t i = 0; i < 3; ++i) f.sansValeur[static_cast<std::size_t>(i)] = NouvelleDecompQ(0, 0, i / 2 == 1, i % 2 == 1);
+    for (int32_t n = 0; n < kDegreNumerateurMaximum; ++n)
+        for (int32_t d = 0; d < kDegreDenominateurMaximum; ++d)
+            f.degres[static_cast<std::size_t>(n)][static_cast<std::size_t>(d)] = NouveauxDegres(n, d);
+    f.unApproche = Liste1(Liste1(Decimal(1)));
+    f.unExact = Liste1(Liste1(Entier(1)));
+}
+
+liste* ListeDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
+    const Formes& f = LesFormes();
+    if (!(exact && tient)) return f.sansValeur[2 * static_cast<std::size_t>(exact) + static_cast<std::size_t>(tient)];
+    if (p < -kNumerateurMaximum || p > kNumerateurMaximum || q < 1 || q > kDenominateurMaximum)
+        return NouvelleDecompQ(p, q, exact, tient);
+    return f.fractions[static_cast<std::size_t>(p + kNumerateurMaximum)][static_cast<std::size_t>(q - 1)];
+}
+
+liste* ListeDegres(int32_t numerateur, int32_t denominateur) {
+    if (numerateur < 0 || numerateur >= kDegreNumerateurMaximum || denominateur < 0 ||
+        denominateur >= kDegreDenominateurMaximum)
+        return NouveauxDegres(numerateur, denominateur);
+    return LesFormes().degres[static_cast<std::size_t>(numerateur)][static_cast<std::size_t>(denominateur)];
+}
+
+liste* ListePolynomeUnApproche() { return LesFormes().unApproche; }
+liste* ListePolynomeUnExact() { return LesFormes().unExact; }
+
+}  // namespace quorvin

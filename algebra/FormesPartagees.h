@@ -1,0 +1,30 @@
+// Kept forms shared by the nodes that keep the same small value: the
+// rational decompositions (p q exact tient) of small fractions and of the
+// kinds that have no value, the formal degrees (dn dd) of low degrees, and
+// the constant polynomial 1 of both flavours, the denominator of every
+// polynomial's normal fraction.
+//
+// The algebra's set-up makes them once, permanent: a node that keeps one
+// takes no list cell and no walk to raise it to the node's level, and the
+// purge has nothing of it to reclaim. A kept form is never changed in place
+// (a new value replaces it), so nodes may share it. Larger values get a list
+// of their own, the same as a shared one would be.
+#pragma once
+
+#include <cstdint>
+
+namespace quorvin {
+
+class liste;
+
+void PreparerFormesPartagees();
+
+// (p q exact tient), with p and q already 0 unless both flags hold.
+liste* ListeDecompQ(int32_t p, int32_t q, bool exact, bool tient);
+// (dn dd).
+liste* ListeDegres(int32_t numerateur, int32_t denominateur);
+// The constant polynomial 1 as kept: ((1.0)) approximate, ((1)) exact.
+liste* ListePolynomeUnApproche();
+liste* ListePolynomeUnExact();
+
+}  // namespace quorvin

@@ -1,0 +1,65 @@
+// Kept forms shared between nodes: nodes with the same small rational
+// decomposition, formal degrees or unit denominator keep one permanent list,
+// which reads as the node's own would and outlives the purge of the nodes
+// that kept it; larger values keep lists of their own, alike in form.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "algebra/evaluation/DecompositionQ.h"
+#include "algebra/polynomes/Degres.h"
+#include "algebra/polynomes/FractionsNormales.h"
+#include "core/Alos.h"
+#include "core/Listes.h"
+#include "core/Memoire.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/Exps.h"
+#include "tests/algebra/AlgebrePrete.h"
+
+namespace quorvin {
+namespace {
+
+using test::Formule;
+
+std::string Gardee(Alo* e, symbole* cle) { return Texte(get_prop(e, cle)); }
+
+class FormesPartagees : public test::TestAlgebre {};
+
+TEST_F(FormesPartagees, DeuxNoeudsDeMemeDecompositionGardentLaMemeListe) {
+    // Variables counted as 1, both are worth 7/2.
+    Alo* a = Formule("x^2/2+3");
+    Alo* b = Formule("(5y+2)/2");
+    DecompQVariablesUnite(a);
+    DecompQVariablesUnite(b);
+    EXPECT_EQ(get_prop(a, sym::DecompQ), get_prop(b, sym::DecompQ));
+    EXPECT_EQ(Gardee(a, sym::DecompQ), "(7 2 vrai vrai)");
+    EXPECT_EQ(ZrefDe(get_prop(a, sym::DecompQ)), kZrefPermanent);
+}
+
+TEST_F(FormesPartagees, UneGrandeValeurGardeSaPropreListe) {
+    Alo* e = Formule("5000x+7000");
+    EXPECT_EQ(DecompQVariablesUnite(e).p, 12000);
+    EXPECT_EQ(Gardee(e, sym::DecompQ), "(12000 1 vrai vrai)");
+    EXPECT_LT(ZrefDe(get_prop(e, sym::DecompQ)), kZrefPermanent);
+    ASSERT_TRUE(DegresFormelsDe(Formule("x^20+1")).has_value());
+    EXPECT_EQ(Gardee(Formule("x^20+1"), sym::DegreFormelFrac), "(20 0)");
+}
+
+TEST_F(FormesPartagees, SurviventALaPurgeDesNoeudsQuiLesGardaient) {
+    Alo* avant = Formule("(x+1)(x+2)");
+    ASSERT_TRUE(FractionApproxDe(avant).has_value());
+    Alo* denominateur = Second(get_prop(avant, sym::FractionNormaleApprox));
+    Alo* degres = get_prop(avant, sym::DegreFormelFrac);
+    LibererTout(kZrefDurable);
+    Alo* apres = Formule("(y+1)(y+3)");
+    ASSERT_TRUE(FractionApproxDe(apres).has_value());
+    EXPECT_EQ(Second(get_prop(apres, sym::FractionNormaleApprox)), denominateur);
+    EXPECT_EQ(Texte(denominateur), "((1.000000000))");
+    EXPECT_EQ(get_prop(apres, sym::DegreFormelFrac), degres);
+    EXPECT_EQ(Texte(degres), "(2 0)");
+    EXPECT_EQ(Gardee(apres, sym::DecompQ), "(8 1 vrai vrai)");
+}
+
+}  // namespace
+}  // namespace quorvin
