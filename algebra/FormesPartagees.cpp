@@ -49,7 +49,8 @@ void PreparerFormesPartagees() {
         for (int32_t q = 1; q <= kDenominateurMaximum; ++q)
             f.fractions[static_cast<std::size_t>(p + kNumerateurMaximum)][static_cast<std::size_t>(q - 1)] =
                 NouvelleDecompQ(p, q, true, true);
-    for (int32_t i = 0; i < 3; ++i) f.sansValeur[static_cast<std::size_t>(i)] = NouvelleDecompQ(0, 0, i / 2 == 1, i % 2 == 1);
+    for (int32_t i = 0; i < 3; ++i)
+        f.sansValeur[static_cast<std::size_t>(i)] = NouvelleDecompQ(0, 0, i / 2 == 1, i % 2 == 1);
     for (int32_t n = 0; n < kDegreNumerateurMaximum; ++n)
         for (int32_t d = 0; d < kDegreDenominateurMaximum; ++d)
             f.degres[static_cast<std::size_t>(n)][static_cast<std::size_t>(d)] = NouveauxDegres(n, d);

@@ -267,7 +267,8 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     ClasseExp classe = ClasseExp::naire;
     if (arite == 1) classe = ClasseExp::unaire;
     else if (arite == 2) classe = ClasseExp::binaire;
-    const bool argumentSeul = classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !EstBloc(operateur);
+    const bool argumentSeul =
+        classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !EstBloc(operateur);
 
     // Arguments already in normal form give a stable node as they are: it
     // is found before they are normalised again.

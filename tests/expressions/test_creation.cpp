@@ -212,10 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
     Creation, ArgumentsNonNormalises,
     testing::Values(
         CasNonNormalise{"SommeNonAplatie",
-                        [] { return CreerExpCurseur(op::plus, nullptr, Liste2(V("a"), E(op::plus, {V("b"), V("c")}))); },
+                        [] {
+                            return CreerExpCurseur(op::plus, nullptr, Liste2(V("a"), E(op::plus, {V("b"), V("c")})));
+                        },
                         3, false},
         CasNonNormalise{"ProduitSansParentheses",
-                        [] { return CreerExpCurseur(op::multiplier, nullptr, Liste2(E(op::plus, {V("a"), V("b")}), V("c"))); },
+                        [] {
+                            return CreerExpCurseur(op::multiplier, nullptr,
+                                                   Liste2(E(op::plus, {V("a"), V("b")}), V("c")));
+                        },
                         2, true},
         // The sum lifted first needs no brackets: it stays unflattened.
         CasNonNormalise{"SommeLeveeDUnArbreACurseur",
