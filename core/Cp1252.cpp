@@ -1,6 +1,19 @@
 #include "core/Cp1252.h"
 
+#include <algorithm>
+
 namespace quorvin {
+
+namespace {
+
+// Both encodings write ASCII as it is: the length of the ASCII text a text
+// starts with, copied at once.
+std::size_t PrefixeAscii(std::string_view t) {
+    return static_cast<std::size_t>(
+        std::find_if(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) - t.begin());
+}
+
+}  // namespace
 
 std::string EnMinuscules(std::string_view t) {
     std::string r(t);
@@ -15,9 +28,10 @@ std::string EnMajuscules(std::string_view t) {
 }
 
 std::string Utf8VersCp1252(std::string_view utf8) {
-    std::string r;
+    std::size_t i = PrefixeAscii(utf8);
+    std::string r(utf8.substr(0, i));
+    if (i == utf8.size()) return r;
     r.reserve(utf8.size());
-    std::size_t i = 0;
     while (i < utf8.size()) {
         const auto o = static_cast<unsigned char>(utf8[i]);
         std::size_t suite = 0;
@@ -55,9 +69,11 @@ std::string Utf8VersCp1252(std::string_view utf8) {
 }
 
 std::string Cp1252VersUtf8(std::string_view texte) {
-    std::string r;
-    r.reserve(texte.size());
-    for (char octet : texte) {
+    const std::size_t ascii = PrefixeAscii(texte);
+    std::string r(texte.substr(0, ascii));
+    if (ascii == texte.size()) return r;
+    r.reserve(texte.size() + (texte.size() - ascii) * 2);
+    for (char octet : texte.substr(ascii)) {
         const char32_t c = cp1252::CodeDe(static_cast<unsigned char>(octet));
         if (c < 0x80) {
             r += static_cast<char>(c);

@@ -43,6 +43,12 @@ TEST(Cp1252, AllerRetourUtf8) {
     EXPECT_EQ(Cp1252VersUtf8(Utf8VersCp1252(texte)), texte);
     EXPECT_EQ(Utf8VersCp1252("日"), "?");
     EXPECT_EQ(Utf8VersCp1252("\xC3"), "?");  // cut short
+    EXPECT_EQ(Utf8VersCp1252("x^2\xC3"), "x^2?");
+    // ASCII before, between and after the other characters.
+    EXPECT_EQ(Utf8VersCp1252("x = 2 \xE2\x82\xAC; y"), "x = 2 \x80; y");
+    EXPECT_EQ(Cp1252VersUtf8("x = 2 \x80; y"), "x = 2 \xE2\x82\xAC; y");
+    EXPECT_EQ(Cp1252VersUtf8("(x+1)/2"), "(x+1)/2");
+    EXPECT_EQ(Utf8VersCp1252(""), "");
 }
 
 }  // namespace
