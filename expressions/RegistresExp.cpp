@@ -7,12 +7,12 @@
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Nombres.h"
+#include "core/TableHachee.h"
 #include "core/atomes.h"
 #include "expressions/Exp0aires.h"
 #include "expressions/ExpBinaires.h"
 #include "expressions/ExpNaires.h"
 #include "expressions/ExpUnaires.h"
-#include "expressions/TableNoeuds.h"
 
 namespace quorvin {
 
@@ -59,7 +59,7 @@ bool MemeCle(const ExpNonEnt* n, const CleNoeud& c) {
 template <class T>
 struct Registre {
     using Noeud = T;
-    TableNoeuds<ExpNonEnt> noeuds;
+    TableHachee<ExpNonEnt> noeuds;
     MagasinBlocs<T> magasin;
     int64_t vivants = 0;
 };
@@ -134,7 +134,7 @@ void EnregistrerNoeud(ExpNonEnt* n, bool partage) {
         LesRegistres().nonUniques.push_back(n);
         return;
     }
-    SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.Inserer(n); });
+    SelonClasse(n->Classe(), [&](auto& registre) { registre.noeuds.Ajouter(n, n->Hachage()); });
 }
 
 void AbandonnerNoeud(ExpNonEnt* n, bool partage) {
@@ -142,7 +142,7 @@ void AbandonnerNoeud(ExpNonEnt* n, bool partage) {
     if (!partage) std::erase(r.nonUniques, n);
     SelonClasse(n->Classe(), [&](auto& registre) {
         using Noeud = typename std::remove_reference_t<decltype(registre)>::Noeud;
-        if (partage) registre.noeuds.Retirer(n);
+        if (partage) registre.noeuds.Retirer(n, n->Hachage());
         --registre.vivants;
         registre.magasin.Detruire(static_cast<Noeud*>(n));
     });

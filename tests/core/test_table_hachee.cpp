@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "expressions/TableNoeuds.h"
+#include "core/TableHachee.h"
 
 namespace quorvin {
 namespace {
@@ -11,17 +11,16 @@ namespace {
 struct Element {
     uint64_t h;
     int valeur;
-    uint64_t Hachage() const { return h; }
 };
 
-Element* Trouver(const TableNoeuds<Element>& table, const Element& e) {
+Element* Trouver(const TableHachee<Element>& table, const Element& e) {
     return table.Chercher(e.h, [&](const Element* x) { return x->valeur == e.valeur; });
 }
 
 // Runs of colliding hashes, runs that wrap round the end of the array, and
 // removals in the middle of a run: every element left is still found, and
 // no element removed is.
-TEST(TableNoeuds, RetraitsEtBalayageDansDesSuitesDeCollisions) {
+TEST(TableHachee, RetraitsEtBalayageDansDesSuitesDeCollisions) {
     struct Cas {
         const char* nom;
         uint64_t (*hachage)(int i);
@@ -36,10 +35,10 @@ TEST(TableNoeuds, RetraitsEtBalayageDansDesSuitesDeCollisions) {
         SCOPED_TRACE(c.nom);
         std::vector<Element> elements;
         for (int i = 0; i < 600; ++i) elements.push_back({c.hachage(i), i});
-        TableNoeuds<Element> table;
+        TableHachee<Element> table;
         EXPECT_EQ(Trouver(table, elements[0]), nullptr);
-        for (Element& e : elements) table.Inserer(&e);
-        for (std::size_t i = 0; i < elements.size(); i += 3) table.Retirer(&elements[i]);
+        for (Element& e : elements) table.Ajouter(&e, e.h);
+        for (std::size_t i = 0; i < elements.size(); i += 3) table.Retirer(&elements[i], elements[i].h);
         table.Balayer([](Element* e) { return e->valeur % 3 == 1; });
         EXPECT_EQ(table.Nombre(), 200u);
         for (const Element& e : elements) EXPECT_EQ(Trouver(table, e), e.valeur % 3 == 2 ? &e : nullptr) << e.valeur;
