@@ -9,6 +9,10 @@ namespace quorvin {
 
 Exposants ExposantsDe(Alo* x) {
     if (const ExpNonEnt* e = CommeExp(x)) return {e->FExpoMin, e->FExpoMax};
+    if (EstEntier(x)) {
+        auto* n = static_cast<entier*>(x);
+        return {n->ExpoMin(), n->ExpoMax()};
+    }
     if (!EstExpression(x)) return {};
     return {x->ExpoMin(), x->ExpoMax()};
 }

@@ -49,27 +49,10 @@ void ExpNonEnt::SetOperInfos(Alo* o) { Ranger(FOperInfos, o, this); }
 
 // Status fields.
 
-template <class T>
-void ExpNonEnt::RangerStatut(T*& champ, T* v) {
-    ProtegerComme(v, this);
-    champ = v;
-}
-
 long double ExpNonEnt::ValNumReelle() { return FValNumReelle; }
 void ExpNonEnt::SetValNumReelle(long double v) { FValNumReelle = v; }
 int32_t ExpNonEnt::ValNumInteger() { return FValNumInteger; }
 void ExpNonEnt::SetValNumInteger(int32_t v) { FValNumInteger = v; }
-Alo* ExpNonEnt::TypeValeur() { return FTypeValeur; }
-void ExpNonEnt::SetTypeValeur(Alo* t) { RangerStatut(FTypeValeur, t); }
-Alo* ExpNonEnt::Variable() { return FVariable; }
-void ExpNonEnt::SetVariable(Alo* v) { RangerStatut(FVariable, v); }
-liste* ExpNonEnt::Variables() { return FVariables; }
-void ExpNonEnt::SetVariables(liste* l) { RangerStatut(FVariables, l); }
-Alo* ExpNonEnt::Statut() { return FStatut; }
-void ExpNonEnt::SetStatut(Alo* s) { RangerStatut(FStatut, s); }
-void ExpNonEnt::SetErrEnSoi(Alo* f) { RangerStatut(FErrEnSoi, f); }
-void ExpNonEnt::SetNumArgErr(liste* l) { RangerStatut(FNumArgErr, l); }
-void ExpNonEnt::SetNumArgIndef(liste* l) { RangerStatut(FNumArgIndef, l); }
 
 bool ExpNonEnt::LireChamp(const symbole* p, Alo*& valeur) {
     if (p == sym::statut) valeur = FStatut;

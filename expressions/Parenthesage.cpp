@@ -42,9 +42,12 @@ int32_t PlusFaiblePriorite(Alo* x) {
 // The loosest priority among the operators left open at one end of x's
 // text: prefix operators down its last arguments (at its end), postfix ones
 // down its first arguments (at its start), through infix operators and the
-// blocks absorbing the argument of that end; 31 when none is open.
+// blocks absorbing the argument of that end; kAucuneOuverture when none is
+// open.
+constexpr int32_t kAucuneOuverture = 31;
+
 int32_t OuvertureExtremite(Alo* x, bool fin) {
-    int32_t plusFaible = 31;
+    int32_t plusFaible = kAucuneOuverture;
     symbole* const ouvert = fin ? sym::prefixe : sym::postfixe;
     symbole* const absorbe = fin ? sym::droite : sym::gauche;
     for (;;) {
@@ -59,11 +62,22 @@ int32_t OuvertureExtremite(Alo* x, bool fin) {
     }
 }
 
-bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* suivant) {
+// The operator whose arguments are bracketed, with what the rule reads of it
+// and of the product, read once for all its arguments.
+struct Parent {
+    Alo* operateur;
+    ResumeOperateur resume;
+    int32_t prioriteProduit;
+
+    explicit Parent(Alo* o) : operateur(o), resume(Resume(o)), prioriteProduit(Resume(op::multiplier).priorite) {}
+};
+
+bool ABesoinDeParentheses(const Parent& parent, Alo* argument, Alo* precedent, Alo* suivant) {
+    Alo* const operateur = parent.operateur;
+    if (operateur == op::ouvrante || operateur == op::fermante) return false;
     Alo* x = SousMarqueurs(argument);
     Alo* opX = OperateurDe(x);
-    if (operateur == op::ouvrante || operateur == op::fermante) return false;
-    const ResumeOperateur& rOp = Resume(operateur);
+    const ResumeOperateur& rOp = parent.resume;
     const ResumeOperateur& rX = Resume(opX);
     if (operateur == op::puissance && rX.blocSansBord) return true;
     if ((rX.bloc && rX.absorption == nullptr) || rX.positionnement == sym::encadrant) return false;
@@ -79,7 +93,10 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     }
     const int32_t p = rOp.priorite;
     const int32_t q = rX.priorite;
-    const int32_t m = Resume(op::multiplier).priorite;
+    const int32_t m = parent.prioriteProduit;
+    // An atom leaves no operator open at its ends and is its own first and
+    // last displayed element.
+    const bool atome = EstAtome(x);
     // A repair beyond the priority steps below, which look at x's own
     // operator only: an operator left open at the end of x (a prefix one down
     // its last arguments) would take what op writes after x, one open at its
@@ -88,9 +105,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     // product is bracketed: without brackets, non would take b+c.
     const bool texteApres = suivant != nullptr || rOp.positionnement == sym::postfixe;
     const bool texteAvant = precedent != nullptr || rOp.positionnement == sym::prefixe;
-    if ((texteApres && OuvertureExtremite(x, true) <= p) || (texteAvant && OuvertureExtremite(x, false) <= p))
-        return true;
-    if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && EstAtome(DernierAffiche(x)) &&
+    const auto ouverture = [&](bool fin) { return atome ? kAucuneOuverture : OuvertureExtremite(x, fin); };
+    if ((texteApres && ouverture(true) <= p) || (texteAvant && ouverture(false) <= p)) return true;
+    if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && (atome || EstAtome(DernierAffiche(x))) &&
         EstAtome(PremierAffiche(suivant)))
         return true;
     if (opX == op::multiplier && p == m + 1) {
@@ -113,7 +130,7 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
         // the first one, or a prefix one followed by others, keeps its
         // grouping only between brackets.
         const bool groupeADroite = precedent != nullptr || rX.positionnement == sym::prefixe;
-        return q < p || (q == p && groupeADroite && !EstAtome(x));
+        return q < p || (q == p && groupeADroite && !atome);
     }
     return false;
 }
@@ -154,11 +171,12 @@ bool EstNaturelEcrit(Alo* x) {
 }
 
 liste* ParentheserArguments(Alo* operateur, liste* arguments) {
+    const Parent parent(operateur);
     const liste* premiereEntre = nullptr;
     Alo* precedent = nullptr;
     for (const liste* c = arguments; c != nullptr && premiereEntre == nullptr; c = c->reste) {
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        if (ABesoinDeParentheses(operateur, c->premier, precedent, suivant)) premiereEntre = c;
+        if (ABesoinDeParentheses(parent, c->premier, precedent, suivant)) premiereEntre = c;
         precedent = c->premier;
     }
     if (premiereEntre == nullptr) return arguments;
@@ -170,7 +188,7 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
     for (const liste* c = arguments; c != nullptr; c = c->reste) {
         apres = apres || c == premiereEntre;
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        const bool entre = apres && ABesoinDeParentheses(operateur, c->premier, precedent, suivant);
+        const bool entre = apres && ABesoinDeParentheses(parent, c->premier, precedent, suivant);
         resultat.Ajouter(entre ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
         precedent = c->premier;
     }
