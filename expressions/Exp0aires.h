@@ -2,6 +2,7 @@
 #pragma once
 
 #include "expressions/Exps.h"
+#include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
@@ -21,9 +22,13 @@ inline ExpNonEnt* CommeAtome(Alo* x) {
     return n != nullptr && n->Classe() == ClasseExp::zeroaire ? n : nullptr;
 }
 
-// The atom's kind: its operator is one of chiffre, bool, var, TexteAlg.
-bool EstChiffre(const Alo* x);
-bool EstAtomeVariable(const Alo* x);
-bool EstTexteAlgebrique(const Alo* x);
+// Whether x is an atom of that kind (chiffre, bool, var, TexteAlg).
+inline bool DeSorte(const Alo* x, const symbole* sorte) {
+    const ExpNonEnt* e = CommeExp(const_cast<Alo*>(x));
+    return e != nullptr && e->FOperateur == sorte && e->Classe() == ClasseExp::zeroaire;
+}
+inline bool EstChiffre(const Alo* x) { return DeSorte(x, op::chiffre); }
+inline bool EstAtomeVariable(const Alo* x) { return DeSorte(x, op::var); }
+inline bool EstTexteAlgebrique(const Alo* x) { return DeSorte(x, op::TexteAlg); }
 
 }  // namespace quorvin

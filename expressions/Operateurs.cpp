@@ -225,7 +225,7 @@ void SuivreDescription(Alo* operateur) {
     if (objet* description = static_cast<symbole*>(operateur)->Proprietes()) description->observe = true;
 }
 
-Alo* OperateurDe(Alo* x) {
+Alo* OperateurDeValeur(Alo* x) {
     while (x != nullptr && EstExpression(x)) {
         const ExpNonEnt* e = CommeExp(x);
         Alo* op = e != nullptr ? e->FOperateur : x->Operateur();

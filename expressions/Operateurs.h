@@ -14,6 +14,8 @@
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "core/atomes.h"
+#include "expressions/Exps.h"
+#include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
@@ -82,7 +84,11 @@ inline const ResumeOperateur& Resume(Alo* operateur) {
 
 // The accessors accept an operator or an expression (whose operator is read,
 // through a cursor marker to the marked sub-expression).
-Alo* OperateurDe(Alo* x);
+Alo* OperateurDeValeur(Alo* x);
+inline Alo* OperateurDe(Alo* x) {
+    const ExpNonEnt* e = CommeExp(x);
+    return e != nullptr && e->FOperateur != op::curseur ? e->FOperateur : OperateurDeValeur(x);
+}
 int32_t Arite(Alo* x);
 int32_t Priorite(Alo* x);
 Alo* Positionnement(Alo* x);
