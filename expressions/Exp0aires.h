@@ -8,9 +8,8 @@ namespace quorvin {
 
 class Exp0aire final : public ExpNonEnt {
 public:
-    explicit Exp0aire(int16_t zref) : ExpNonEnt(zref) {}
+    explicit Exp0aire(int16_t zref) : ExpNonEnt(zref, ClasseExp::zeroaire) {}
 
-    ClasseExp Classe() const override { return ClasseExp::zeroaire; }
     std::string_view NomClasse() const override { return "Exp0aire"; }
     bool inf1(const Alo& autre) const override;
     void CalculExpoMinMax() override;

@@ -56,7 +56,8 @@ public:
     int16_t FExpoMin = 0;
     int16_t FExpoMax = 0;
 
-    virtual ClasseExp Classe() const = 0;
+    // The class, fixed at construction (display boxes are n-ary).
+    ClasseExp Classe() const { return classe_; }
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     Alo* Instancier(Alo* liaisons) override;
@@ -125,7 +126,7 @@ public:
     void MarquerStable(uint64_t versionOperateurs) { versionStable_ = versionOperateurs; }
 
 protected:
-    explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
+    ExpNonEnt(int16_t zref, ClasseExp classe) : AloAvecPropEtRef(Genre::expression, zref), classe_(classe) {}
 
 private:
     // Stores v in a status field, raised to the node's level (symbols and
@@ -148,6 +149,7 @@ private:
     uint64_t hachage_ = 0;
     uint64_t versionStable_ = UINT64_MAX;
     bool enCreation_ = true;
+    const ClasseExp classe_;
 };
 
 inline ExpNonEnt* CommeExp(Alo* x) {
