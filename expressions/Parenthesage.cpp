@@ -1,6 +1,8 @@
 #include "expressions/Parenthesage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Listes.h"
@@ -135,6 +137,58 @@ bool ABesoinDeParentheses(const Parent& parent, Alo* argument, Alo* precedent, A
     return false;
 }
 
+// The rule's answer for an atom depends only on the operator, the atom's kind
+// (its operator; for a whole number, its sign), which neighbours it has and,
+// in a product, whether the next factor is displayed first by an atom: the
+// answers are kept by these, for the version of the operators they were
+// given under.
+class DecisionsAtomes {
+public:
+    bool Decision(const Parent& parent, Alo* argument, Alo* x, Alo* precedent, Alo* suivant) {
+        const ExpNonEnt* e = CommeExp(x);
+        Alo* const sorte = e != nullptr ? e->FOperateur : nullptr;
+        unsigned situation = (precedent != nullptr ? 1U : 0U) | (suivant != nullptr ? 2U : 0U);
+        if (e == nullptr && static_cast<const entier*>(x)->valeur < 0) situation |= 4U;
+        if (parent.operateur == op::multiplier && suivant != nullptr && EstAtome(PremierAffiche(suivant)))
+            situation |= 8U;
+        const uint64_t version = VersionOperateurs();
+        if (version != version_) {
+            entrees_.fill(Entree{});
+            version_ = version;
+        }
+        const auto h = (reinterpret_cast<std::uintptr_t>(parent.operateur) >> 4U) * 31U +
+                       (reinterpret_cast<std::uintptr_t>(sorte) >> 4U) * 7U + situation;
+        Entree& entree = entrees_[h % entrees_.size()];
+        if (!entree.connue || entree.operateur != parent.operateur || entree.sorte != sorte ||
+            entree.situation != situation)
+            entree = {parent.operateur, sorte, situation, true,
+                      ABesoinDeParentheses(parent, argument, precedent, suivant)};
+        return entree.reponse;
+    }
+
+private:
+    struct Entree {
+        Alo* operateur = nullptr;
+        Alo* sorte = nullptr;
+        unsigned situation = 0;
+        bool connue = false;
+        bool reponse = false;
+    };
+    std::array<Entree, 256> entrees_{};
+    uint64_t version_ = UINT64_MAX;
+};
+
+// Whether the argument is bracketed: atoms (not under a cursor) by their kept
+// answers.
+bool Entre(const Parent& parent, Alo* argument, Alo* precedent, Alo* suivant) {
+    static DecisionsAtomes atomes;
+    Alo* x = SousMarqueurs(argument);
+    const ExpNonEnt* e = CommeExp(x);
+    if (EstEntier(x) || (e != nullptr && e->Classe() == ClasseExp::zeroaire && e->FOperateur != op::curseur))
+        return atomes.Decision(parent, argument, x, precedent, suivant);
+    return ABesoinDeParentheses(parent, argument, precedent, suivant);
+}
+
 bool EstOperateurQuotient(Alo* x) { return x == op::diviser || x == op::deuxpoints; }
 
 }  // namespace
@@ -176,7 +230,7 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
     Alo* precedent = nullptr;
     for (const liste* c = arguments; c != nullptr && premiereEntre == nullptr; c = c->reste) {
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        if (ABesoinDeParentheses(parent, c->premier, precedent, suivant)) premiereEntre = c;
+        if (Entre(parent, c->premier, precedent, suivant)) premiereEntre = c;
         precedent = c->premier;
     }
     if (premiereEntre == nullptr) return arguments;
@@ -188,7 +242,7 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
     for (const liste* c = arguments; c != nullptr; c = c->reste) {
         apres = apres || c == premiereEntre;
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        const bool entre = apres && ABesoinDeParentheses(parent, c->premier, precedent, suivant);
+        const bool entre = apres && Entre(parent, c->premier, precedent, suivant);
         resultat.Ajouter(entre ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
         precedent = c->premier;
     }
