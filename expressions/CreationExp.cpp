@@ -192,6 +192,8 @@ public:
     }
 
     void Noter(Alo* x) {
+        // A normalisation that changed nothing gives back the list just noted.
+        if (nombre_ > 0 && listes_[nombre_ - 1] == x) return;
         if (EstListe(x) && static_cast<liste*>(x)->Zref() == 0 && nombre_ < listes_.size())
             listes_[nombre_++] = static_cast<liste*>(x);
     }

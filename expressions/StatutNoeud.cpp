@@ -71,37 +71,47 @@ const liste* Cellules(const ExpNonEnt* n) {
     return EstListe(n->FArguments) ? static_cast<const liste*>(n->FArguments) : nullptr;
 }
 
-// Variable and Variables from the arguments.
-// When the arguments bring no variable beyond those of the first one that has
-// some, the node shares that argument's list.
-void CalculerVariables(ExpNonEnt* n) {
-    Alo* commune = nullptr;
-    liste* premiere = nullptr;
+// The distinct variables of the arguments in order; `premiere`, the first
+// argument's list, when the others bring none beyond it.
+liste* VariablesReunies(const ExpNonEnt* n, liste* premiere) {
     bool autres = false;
     // A reused buffer: the walk never creates nodes.
     static std::vector<Alo*> vues;
     vues.clear();
     for (const liste* c = Cellules(n); c != nullptr; c = c->reste) {
-        // Whole numbers hold no variable.
         ExpNonEnt* argument = CommeExp(c->premier);
         if (argument == nullptr) continue;
-        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
         liste* variables = argument->Variables();
-        if (premiere == nullptr && variables != nullptr) premiere = variables;
         for (const liste* v = variables; v != nullptr; v = v->reste) {
             if (std::find(vues.begin(), vues.end(), v->premier) != vues.end()) continue;
             vues.push_back(v->premier);
             autres = autres || variables != premiere;
         }
     }
-    n->SetVariable(commune);
-    if (!autres) {
-        n->SetVariables(premiere);
-        return;
-    }
+    if (!autres) return premiere;
     ConstructeurListe toutes;
     for (Alo* v : vues) toutes.Ajouter(v);
-    n->SetVariables(toutes.Resultat());
+    return toutes.Resultat();
+}
+
+// Variable and Variables from the arguments. When the arguments bring no
+// variable beyond those of the first one that has some, the node shares that
+// argument's list.
+void CalculerVariables(ExpNonEnt* n) {
+    Alo* commune = nullptr;
+    liste* premiere = nullptr;
+    bool plusieursListes = false;
+    for (const liste* c = Cellules(n); c != nullptr; c = c->reste) {
+        // Whole numbers hold no variable.
+        ExpNonEnt* argument = CommeExp(c->premier);
+        if (argument == nullptr) continue;
+        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
+        liste* variables = argument->Variables();
+        if (premiere == nullptr) premiere = variables;
+        else if (variables != nullptr && variables != premiere) plusieursListes = true;
+    }
+    n->SetVariable(commune);
+    n->SetVariables(plusieursListes ? VariablesReunies(n, premiere) : premiere);
 }
 
 Alo* TypeDe(Alo* x) {
