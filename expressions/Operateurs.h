@@ -89,11 +89,11 @@ inline Alo* OperateurDe(Alo* x) {
     const ExpNonEnt* e = CommeExp(x);
     return e != nullptr && e->FOperateur != op::curseur ? e->FOperateur : OperateurDeValeur(x);
 }
-int32_t Arite(Alo* x);
-int32_t Priorite(Alo* x);
-Alo* Positionnement(Alo* x);
-bool EstBloc(Alo* x);
-Alo* AbsorptionBloc(Alo* x);
+inline int32_t Arite(Alo* x) { return Resume(OperateurDe(x)).arite; }
+inline int32_t Priorite(Alo* x) { return Resume(OperateurDe(x)).priorite; }
+inline Alo* Positionnement(Alo* x) { return Resume(OperateurDe(x)).positionnement; }
+inline bool EstBloc(Alo* x) { return Resume(OperateurDe(x)).bloc; }
+inline Alo* AbsorptionBloc(Alo* x) { return Resume(OperateurDe(x)).absorption; }
 // 100 for brackets and blocks without absorption, else the priority.
 int32_t PrioriteParenthesage(Alo* x);
 // The description field `champ` of the operator of x.
