@@ -179,8 +179,11 @@ int16_t HcodeDe(Alo* x) {
     if (!EstListeOuVide(x)) LeverErreurAvec("HcodeDe, l'argument n'est ni une Expr, ni une liste", x);
     int32_t h = 0;
     for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste) {
-        const ExpNonEnt* e = CommeExp(c->premier);
-        h = (h + (e != nullptr ? e->Hcode() : HcodeDe(c->premier))) % 721;
+        int16_t code = 0;
+        if (const ExpNonEnt* e = CommeExp(c->premier)) code = e->Hcode();
+        else if (EstEntier(c->premier)) code = static_cast<const entier*>(c->premier)->Hcode();
+        else code = HcodeDe(c->premier);
+        h = (h + code) % 721;
     }
     return static_cast<int16_t>(h);
 }
