@@ -1,6 +1,7 @@
 #include "algebra/polynomes/PolyVersTexte.h"
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <vector>
@@ -26,30 +27,58 @@ struct Ecrit {
 
 constexpr int32_t kPrioriteAtome = 30;
 
+// What the printer reads of an operator, kept for the five operators a
+// fraction is written with and read again when the operators' version
+// changes.
+struct Notation {
+    Alo* operateur = nullptr;
+    uint64_t version = 0;
+    std::string prefixe, infixe, postfixe;
+    int32_t priorite = 0;
+    bool bloc = false;
+    Alo* absorption = nullptr;
+};
+
+const Notation& NotationDe(Alo* operateur) {
+    static Notation notations[5];
+    static std::size_t suivante = 0;
+    const uint64_t version = VersionOperateurs();
+    for (const Notation& n : notations)
+        if (n.operateur == operateur && n.version == version) return n;
+    Notation& n = notations[suivante++ % std::size(notations)];
+    n = {operateur,
+         version,
+         TexteOperateur(operateur, sym::prefixe),
+         TexteOperateur(operateur, sym::infixe),
+         TexteOperateur(operateur, sym::postfixe),
+         Priorite(operateur),
+         EstBloc(operateur),
+         AbsorptionBloc(operateur)};
+    return n;
+}
+
 // The printer's display form of an operator over written arguments.
 Ecrit Composite(Alo* operateur, std::span<Ecrit> arguments) {
-    const int32_t p = Priorite(operateur);
-    const bool bloc = EstBloc(operateur);
-    Alo* absorption = AbsorptionBloc(operateur);
+    const Notation& n = NotationDe(operateur);
     const std::size_t dernier = arguments.size() - 1;
-    const std::string infixe = TexteOperateur(operateur, sym::infixe);
-    std::string s = TexteOperateur(operateur, sym::prefixe);
+    std::string s = n.prefixe;
     for (std::size_t i = 0; i <= dernier; ++i) {
         std::string& t = arguments[i].texte;
-        const bool absorbe = (i == 0 && absorption == sym::gauche) || (i == dernier && absorption == sym::droite);
-        if (absorption != nullptr) {
-            if (bloc && !absorbe) t = "[" + t + "]";
-        } else if (p >= arguments[i].priorite) {
+        const bool absorbe =
+            (i == 0 && n.absorption == sym::gauche) || (i == dernier && n.absorption == sym::droite);
+        if (n.absorption != nullptr) {
+            if (n.bloc && !absorbe) t = "[" + t + "]";
+        } else if (n.priorite >= arguments[i].priorite) {
             t = "{" + t + "}";
         }
         if (i >= 1) {
             if (operateur == op::multiplier || (operateur == op::plus && t.starts_with('-'))) s += Juxtaposer(s, t);
-            else s += infixe;
+            else s += n.infixe;
         }
         s += t;
     }
-    s += TexteOperateur(operateur, sym::postfixe);
-    return {std::move(s), p};
+    s += n.postfixe;
+    return {std::move(s), n.priorite};
 }
 
 Ecrit EcrireEntier(int64_t v) {
