@@ -7,12 +7,12 @@
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
-#include "core/TableHachee.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
 #include "core/ServicesExpressions.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/TableHachee.h"
 
 namespace quorvin {
 
