@@ -148,7 +148,8 @@ private:
     bool groupe_;
 };
 
-// "[" c "]" around a single digit not followed by a digit becomes c.
+}  // namespace
+
 std::string NettoyerAffichage(std::string t) {
     for (std::size_t i = t.size(); i-- > 0;) {
         if (t[i] != '[' || i + 2 >= t.size() || t[i + 2] != ']') continue;
@@ -159,6 +160,8 @@ std::string NettoyerAffichage(std::string t) {
     }
     return t;
 }
+
+namespace {
 
 std::string EntreChevrons(std::string t) { return impressionEchange ? "<<" + t + ">>" : t; }
 

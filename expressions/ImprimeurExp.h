@@ -29,6 +29,9 @@ inline bool impressionEchange = false;
 // The display form (a list of expressions prints as "(" e1 " " e2 ")";
 // anything else prints with its notation text).
 std::string ExpToStr(Alo* e);
+// The last step of the display form: "[" c "]" around a single digit not
+// followed by a digit becomes c.
+std::string NettoyerAffichage(std::string t);
 // The grouped form.
 std::string ExpToStrGroupe(Alo* e);
 // The chosen form with the cursor text inserted at the position (a list of

@@ -2,9 +2,12 @@
 #include "algebra/polynomes/Degres.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/polynomes/PolyVersTexte.h"
 #include "algebra/polynomes/TypeCoefficients.h"
 #include "core/Alos.h"
+#include "core/Temporaire.h"
 #include "expressions/Exps.h"
+#include "expressions/ImprimeurExp.h"
 #include "outils/quorvin-calcul/CommandesCalcul.h"
 #include "outils/quorvin-calcul/FormatsCalcul.h"
 
@@ -14,6 +17,14 @@ namespace {
 
 constexpr std::string_view kEchec = "erreur";
 
+// Written straight from the polynomials when the coefficients are whole,
+// else printed from the expression.
+std::string TexteFractionNormale(const ContexteCommande& contexte, const FractionPolynomes<CoefficientExact>& f) {
+    Temporaire mode(impressionEchange, contexte.echange);
+    if (auto texte = TexteFractionEntiere(f)) return std::move(*texte);
+    return TexteExpression(contexte, ExpressionDeFraction(f));
+}
+
 }  // namespace
 
 ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<const std::string> arguments) {
@@ -22,7 +33,7 @@ ResultatCommande CommandeNormale(const ContexteCommande& contexte, std::span<con
     const auto approchee = FractionApproxDe(e);
     const auto degres = DegresFormelsDe(e);
     Alo* type = TypeCoefficients(e);
-    return {{"FractionNormale", exacte ? TexteExpression(contexte, ExpressionDeFraction(*exacte)) : std::string(kEchec)},
+    return {{"FractionNormale", exacte ? TexteFractionNormale(contexte, *exacte) : std::string(kEchec)},
             {"FractionNormaleApprox", approchee ? TexteFraction(*approchee) : std::string(kEchec)},
             {"DegreFormelFrac", degres ? std::to_string(degres->numerateur) + " " + std::to_string(degres->denominateur)
                                        : std::string(kEchec)},

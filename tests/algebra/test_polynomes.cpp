@@ -16,6 +16,7 @@
 #include "algebra/polynomes/NombreCanonique.h"
 #include "algebra/polynomes/OperationsListes.h"
 #include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/polynomes/PolyVersTexte.h"
 #include "algebra/polynomes/Polynomes.h"
 #include "algebra/ServicesRegles.h"
 #include "algebra/polynomes/TypeCoefficients.h"
@@ -23,6 +24,7 @@
 #include "core/SymbolesPredefinis.h"
 #include "core/Temporaire.h"
 #include "expressions/Exps.h"
+#include "expressions/ImprimeurExp.h"
 #include "tests/algebra/AlgebrePrete.h"
 
 namespace quorvin {
@@ -294,6 +296,57 @@ TEST_F(Polynomes, RetourAuxExpressions) {
     EXPECT_EQ(ecrit("x-x"), "0");
     EXPECT_EQ(ecrit("3xy^2"), "3xy^2");
     EXPECT_EQ(PolyVersExp(Formule("x")), Echec());
+}
+
+// The normal fraction written straight from its polynomials reads as the
+// printer writes the expression built from them; nothing where a coefficient
+// is not whole.
+struct CasTexteFraction {
+    const char* nom;
+    const char* texte;
+    const char* ecrite;  // nullptr: left to the expression
+};
+
+class TexteFractionsEntieres : public test::TestAlgebre, public ::testing::WithParamInterface<CasTexteFraction> {};
+
+TEST_P(TexteFractionsEntieres, CommeLImprimeur) {
+    const auto f = FractionExacteDe(Formule(GetParam().texte));
+    ASSERT_TRUE(f.has_value());
+    const auto directe = TexteFractionEntiere(*f);
+    if (GetParam().ecrite == nullptr) {
+        EXPECT_FALSE(directe.has_value());
+        return;
+    }
+    ASSERT_TRUE(directe.has_value());
+    EXPECT_EQ(*directe, GetParam().ecrite);
+    EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(*f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polynomes, TexteFractionsEntieres,
+    ::testing::Values(CasTexteFraction{"zero", "x-x", "0"}, CasTexteFraction{"constante_negative", "3-5", "-2"},
+                      CasTexteFraction{"polynome", "(x-1)^3", "x^3-3x^2+3x-1"},
+                      CasTexteFraction{"oppose_en_tete", "2-x^2", "-x^2+2"},
+                      CasTexteFraction{"deux_chiffres_en_exposant", "x^10+x^12y", "x^[12]y+x^[10]"},
+                      CasTexteFraction{"lettres_qui_feraient_et", "e*t+t*e^2", "e^2t+e t"},
+                      CasTexteFraction{"grand_coefficient", "46340x*46340-999999999", "2147395600x-999999999"},
+                      CasTexteFraction{"trois_variables", "x^2y^3z-1000000x", "x^2y^3z-1000000x"},
+                      CasTexteFraction{"quotient", "(x-1)/(2x)", "{x-1}/{2x}"},
+                      CasTexteFraction{"denominateur_puissance", "2/(x^2)", "2/x^2"},
+                      CasTexteFraction{"numerateur_oppose", "-x/(x+1)", "{-x}/{x+1}"},
+                      CasTexteFraction{"denominateur_oppose", "1/(-x)", "1/{-x}"},
+                      CasTexteFraction{"numerateur_negatif", "-1/x", "{-1}/x"},
+                      CasTexteFraction{"sans_simplification", "x/x", "x/x"},
+                      CasTexteFraction{"coefficient_fractionnaire", "x/2+y/3", nullptr},
+                      CasTexteFraction{"coefficient_decimal", "0,5x", nullptr},
+                      CasTexteFraction{"coefficient_racine", "rac2x+1", nullptr}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(Polynomes, TexteFractionEntiereHorsDuModeEchange) {
+    const auto f = FractionExacteDe(Formule("x+1"));
+    ASSERT_TRUE(f.has_value());
+    Temporaire echange(impressionEchange, true);
+    EXPECT_FALSE(TexteFractionEntiere(*f).has_value());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // expressions in one and two variables: the approximate normal fraction N/D
 // evaluated at random points equals the expression's value there (relative
 // 1E-9), and the exact normal fraction, printed, reads back as a node with
-// the same exact normal fraction.
+// the same exact normal fraction; written straight from its polynomials
+// (whole coefficients), it is the printed text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "algebra/evaluation/EvaluationReelle.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "algebra/polynomes/PolyVersExp.h"
+#include "algebra/polynomes/PolyVersTexte.h"
 #include "core/Cp1252.h"
 #include "core/atomes.h"
 #include "expressions/Exps.h"
@@ -91,6 +93,7 @@ struct Bilan {
     int approchees = 0;
     int points = 0;
     int exactes = 0;
+    int ecritesDirectement = 0;
 };
 
 Bilan Verifier(unsigned graine, std::vector<std::string> noms, int nombre) {
@@ -120,6 +123,10 @@ Bilan Verifier(unsigned graine, std::vector<std::string> noms, int nombre) {
         if (const auto exacte = FractionExacteDe(e)) {
             ++bilan.exactes;
             const std::string ecrite = ExpToStr(ExpressionDeFraction(*exacte));
+            if (const auto directe = TexteFractionEntiere(*exacte)) {
+                ++bilan.ecritesDirectement;
+                EXPECT_EQ(Cp1252VersUtf8(*directe), Cp1252VersUtf8(ecrite)) << texte;
+            }
             Alo* relue = LireExp(ecrite, false);
             EXPECT_EQ(Texte(FractionNormale(relue)), Texte(FractionNormale(e)))
                 << texte << " written " << Cp1252VersUtf8(ecrite);
@@ -136,6 +143,7 @@ TEST_F(ProprieteFormesNormales, UneVariable) {
     EXPECT_GT(bilan.approchees, 300);
     EXPECT_GT(bilan.exactes, 250);
     EXPECT_GT(bilan.points, 2000);
+    EXPECT_GT(bilan.ecritesDirectement, 150);
 }
 
 TEST_F(ProprieteFormesNormales, DeuxVariables) {
@@ -143,6 +151,7 @@ TEST_F(ProprieteFormesNormales, DeuxVariables) {
     EXPECT_GT(bilan.approchees, 300);
     EXPECT_GT(bilan.exactes, 250);
     EXPECT_GT(bilan.points, 2000);
+    EXPECT_GT(bilan.ecritesDirectement, 150);
 }
 
 }  // namespace

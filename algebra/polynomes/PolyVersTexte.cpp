@@ -1,0 +1,149 @@
+#include "algebra/polynomes/PolyVersTexte.h"
+
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "core/Alos.h"
+#include "core/Objets.h"
+#include "core/SymbolesPredefinis.h"
+#include "expressions/ImprimeurExp.h"
+#include "expressions/Juxtaposition.h"
+#include "expressions/Operateurs.h"
+#include "expressions/SymbolesExpressions.h"
+
+namespace quorvin {
+
+namespace {
+
+// A written argument and the priority the printer gives it for braces: 30
+// for atoms and whole numbers that are not negative.
+struct Ecrit {
+    std::string texte;
+    int32_t priorite;
+};
+
+constexpr int32_t kPrioriteAtome = 30;
+
+// What the printer reads of an operator, kept for the five operators a
+// fraction is written with and read again when the operators' version
+// changes.
+struct Notation {
+    Alo* operateur = nullptr;
+    uint64_t version = 0;
+    std::string prefixe, infixe, postfixe;
+    int32_t priorite = 0;
+    bool bloc = false;
+    Alo* absorption = nullptr;
+};
+
+const Notation& NotationDe(Alo* operateur) {
+    static Notation notations[5];
+    static std::size_t suivante = 0;
+    const uint64_t version = VersionOperateurs();
+    for (const Notation& n : notations)
+        if (n.operateur == operateur && n.version == version) return n;
+    Notation& n = notations[suivante++ % std::size(notations)];
+    n = {operateur,
+         version,
+         TexteOperateur(operateur, sym::prefixe),
+         TexteOperateur(operateur, sym::infixe),
+         TexteOperateur(operateur, sym::postfixe),
+         Priorite(operateur),
+         EstBloc(operateur),
+         AbsorptionBloc(operateur)};
+    return n;
+}
+
+// The printer's display form of an operator over written arguments.
+Ecrit Composite(Alo* operateur, std::span<Ecrit> arguments) {
+    const Notation& n = NotationDe(operateur);
+    const std::size_t dernier = arguments.size() - 1;
+    std::string s = n.prefixe;
+    for (std::size_t i = 0; i <= dernier; ++i) {
+        std::string& t = arguments[i].texte;
+        const bool absorbe =
+            (i == 0 && n.absorption == sym::gauche) || (i == dernier && n.absorption == sym::droite);
+        if (n.absorption != nullptr) {
+            if (n.bloc && !absorbe) t = "[" + t + "]";
+        } else if (n.priorite >= arguments[i].priorite) {
+            t = "{" + t + "}";
+        }
+        if (i >= 1) {
+            if (operateur == op::multiplier || (operateur == op::plus && t.starts_with('-'))) s += Juxtaposer(s, t);
+            else s += n.infixe;
+        }
+        s += t;
+    }
+    s += n.postfixe;
+    return {std::move(s), n.priorite};
+}
+
+Ecrit EcrireEntier(int64_t v) {
+    Ecrit chiffres{std::to_string(v < 0 ? -v : v), kPrioriteAtome};
+    if (v >= 0) return chiffres;
+    return Composite(op::moins, std::span(&chiffres, 1));
+}
+
+Ecrit EcrireVariable(const symbole* v) {
+    Alo* nom = const_cast<symbole*>(v);
+    if (Alo* texte = get_prop(nom, sym::prefixe)) return {TexteAtome(texte), kPrioriteAtome};
+    return {TexteOuVide(nom), kPrioriteAtome};
+}
+
+// An n-ary sum or product of one argument is that argument.
+Ecrit Nary(Alo* operateur, std::vector<Ecrit>& arguments) {
+    if (arguments.size() == 1) return std::move(arguments[0]);
+    return Composite(operateur, arguments);
+}
+
+bool CoefficientEntier(const CoefficientExact& c) {
+    const Quadratique& v = c.valeur;
+    return v.b.EstNul() && v.a.q == 1 && v.a.p != std::numeric_limits<int32_t>::min();
+}
+
+Ecrit EcrireMonome(const Monome<CoefficientExact>& m) {
+    const int64_t c = m.coefficient.valeur.a.p;
+    if (m.variables.empty()) return EcrireEntier(c);
+    std::vector<Ecrit> facteurs;
+    if (c != 1 && c != -1) facteurs.push_back(EcrireEntier(c < 0 ? -c : c));
+    for (const FacteurMonome& f : m.variables) {
+        if (f.exposant == 1) {
+            facteurs.push_back(EcrireVariable(f.variable));
+            continue;
+        }
+        Ecrit puissance[] = {EcrireVariable(f.variable), EcrireEntier(f.exposant)};
+        facteurs.push_back(Composite(op::puissance, puissance));
+    }
+    Ecrit produit = Nary(op::multiplier, facteurs);
+    if (c > 0) return produit;
+    return Composite(op::moins, std::span(&produit, 1));
+}
+
+Ecrit EcrirePolynome(const Polynome<CoefficientExact>& p) {
+    if (p.empty()) return EcrireEntier(0);
+    std::vector<Ecrit> termes;
+    for (auto m = p.rbegin(); m != p.rend(); ++m) termes.push_back(EcrireMonome(*m));
+    return Nary(op::plus, termes);
+}
+
+bool Entiere(const Polynome<CoefficientExact>& p) {
+    for (const Monome<CoefficientExact>& m : p)
+        if (!CoefficientEntier(m.coefficient)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> TexteFractionEntiere(const FractionPolynomes<CoefficientExact>& f) {
+    if (impressionEchange || !Entiere(f.numerateur) || !Entiere(f.denominateur)) return std::nullopt;
+    const Polynome<CoefficientExact>& d = f.denominateur;
+    if (d.size() == 1 && d[0].variables.empty() && d[0].coefficient.valeur.a.p == 1)
+        return NettoyerAffichage(EcrirePolynome(f.numerateur).texte);
+    Ecrit termes[] = {EcrirePolynome(f.numerateur), EcrirePolynome(d)};
+    return NettoyerAffichage(Composite(op::diviser, termes).texte);
+}
+
+}  // namespace quorvin
