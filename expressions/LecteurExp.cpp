@@ -58,7 +58,7 @@ symbole* Fermant(char c) {
 // Relations, connectives and `opAvec` open a new expression after them.
 bool OuvreExpression(symbole* op) {
     if (op == op::opAvec) return true;
-    Alo* types = get_prop(op, sym::type_resultat);
+    Alo* types = Resume(op).typesResultat;
     return types == sym::booleen || (EstListe(types) && MembrePointeur(sym::booleen, static_cast<liste*>(types)));
 }
 
@@ -188,7 +188,7 @@ private:
         const int32_t arite = Arite(op);
         if (op == op::moins) {
             Moins();
-        } else if (arite == 1 && get_prop(op, sym::prefixe) != nullptr) {
+        } else if (arite == 1 && Resume(op).prefixe) {
             ProduitImplicite();
             piles_.EmpilerOperateur(op);
             etat_ = op == op::ouvrante || op == op::donne ? Etat::debut : Etat::operateur;

@@ -250,6 +250,8 @@ ResumeOperateur ResumeDecrit(Alo* operateur) {
     r.absorption = get_prop(operateur, exs::forme_2D_absorption);
     r.blocSansBord = get_prop(operateur, exs::bloc_sans_bord) == sym::vrai;
     r.nonUnique = get_prop(operateur, sym::nonUnique) != nullptr;
+    r.prefixe = get_prop(operateur, sym::prefixe) != nullptr;
+    r.typeSinus = get_prop(operateur, sym::typesinus) != nullptr;
     r.typesArguments = get_prop(operateur, sym::type_argument);
     r.typesResultat = get_prop(operateur, sym::type_resultat);
     r.contraintes = get_prop(operateur, exs::constraintes_arguments);

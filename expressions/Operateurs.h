@@ -66,6 +66,9 @@ struct ResumeOperateur {
     Alo* absorption = nullptr;
     bool blocSansBord = false;
     bool nonUnique = false;
+    // What the linear reader reads.
+    bool prefixe = false;    // written before its argument ("sin")
+    bool typeSinus = false;  // takes the leading factors of a product
     // What the checks of a new node read.
     Alo* typesArguments = nullptr;  // type_argument
     Alo* typesResultat = nullptr;   // type_resultat

@@ -25,7 +25,7 @@ bool EstProduit(const Alo* s) { return s == op::multiplier || s == op::multiplie
 
 bool MemeOperateur(const Alo* s, const Alo* r) { return s == r || (EstProduit(s) && EstProduit(r)); }
 
-bool EstTypeSinus(Alo* s) { return get_prop(s, sym::typesinus) != nullptr; }
+bool EstTypeSinus(Alo* s) { return Resume(s).typeSinus; }
 
 // The typed signs numbered from `debut` to before `fin`, renumbered so that
 // `debut` becomes `premier`.
@@ -188,13 +188,16 @@ void PilesLecteur::DepilerACeNiveau(Alo* r) {
     const int32_t p = Priorite(r);
     const bool produit = EstProduit(r);
     for (;;) {
+        // The entries of the operator stack are symbols: their summary is
+        // read once.
         symbole* s = operateurs_.back();
-        if (produit && EstTypeSinus(s)) return;
-        const int32_t q = Priorite(s);
-        const int32_t c = Arite(s);
+        const ResumeOperateur& resume = Resume(s);
+        if (produit && resume.typeSinus) return;
+        const int32_t q = resume.priorite;
+        const int32_t c = resume.arite;
         const bool meme = MemeOperateur(s, r);
         const bool depiler =
-            p < q || (p == q && (c == 1 ? Positionnement(s) == sym::postfixe : !meme || c == 2));
+            p < q || (p == q && (c == 1 ? resume.positionnement == sym::postfixe : !meme || c == 2));
         if (!depiler) return;
         if (s == op::parenthese) Erreur("parenthèse non fermée"_cp);
         if (s == op::marqueDebut) FermantSansOuvrant(r);
