@@ -9,6 +9,7 @@
 #include "core/Nombres.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
+#include "expressions/Exp0aires.h"
 #include "expressions/Exps.h"
 #include "expressions/Operateurs.h"
 #include "expressions/SymbolesExpressions.h"
@@ -225,7 +226,27 @@ void PilesLecteur::DepilerOperateur(symbole* s) {
     std::vector<Operande>& operandes = prises_;
     PrendreOperandes(entrees, operandes);
     if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), Manquant());
-    Empiler(Construire(s, nullptr, operandes));
+    Empiler(s == op::nat ? ConstruireNombre(operandes) : Construire(s, nullptr, operandes));
+}
+
+PilesLecteur::Operande PilesLecteur::ConstruireNombre(const std::vector<Operande>& chiffres) {
+    // Nine plain digits at most, without a leading zero, are always the
+    // whole number they spell, which the reader makes without the list of
+    // the digits; any other case (the cursor, a placeholder, more digits)
+    // goes through the constructor.
+    constexpr std::size_t kChiffresSansListe = 9;
+    const bool simple = !chiffres.empty() && chiffres.size() <= kChiffresSansListe &&
+                        (chiffres.size() == 1 || chiffres.front().valeur != Chiffre(0));
+    int64_t valeur = 0;
+    int32_t profondeur = 0;
+    for (const Operande& c : chiffres) {
+        if (!simple || c.curseur || c.sorte != Operande::Sorte::expression || !EstChiffre(c.valeur))
+            return Construire(op::nat, nullptr, chiffres);
+        valeur = valeur * 10 + ValeurEntiere(c.valeur->Arguments());
+        profondeur = std::max(profondeur, c.profondeur);
+    }
+    Alo* nombre = Entier(valeur);
+    return {nombre, ProfondeurConstruite(nombre, chiffres, profondeur), Operande::Sorte::expression, false};
 }
 
 void PilesLecteur::DepilerProduit() {

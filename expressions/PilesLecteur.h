@@ -98,6 +98,8 @@ private:
     void DepilerProduit();
     // CreerExp on the operands, following the cursor and the depth.
     Operande Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes);
+    // The number written by the digits (`op::nat`).
+    Operande ConstruireNombre(const std::vector<Operande>& chiffres);
     // The innermost open group on the operator stack (its index).
     std::size_t GroupeOuvert() const;
     // The errors of the text, in the words the user reads.
