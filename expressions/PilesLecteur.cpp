@@ -56,54 +56,91 @@ int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operand
 
 }  // namespace
 
-PilesLecteur::PilesLecteur(std::string_view texte) : texte_(texte), placeholder_(CreerVariable("?")) {
-    // Room for the stacks of a school formula, allocated once.
-    constexpr std::size_t kPlaceInitiale = 16;
-    operateurs_.reserve(kPlaceInitiale);
-    operandes_.reserve(kPlaceInitiale);
-    prises_.reserve(kPlaceInitiale);
-    operateurs_.push_back(op::marqueDebut);
-    operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
+std::vector<PilesLecteur::Stockage>& PilesLecteur::StockagesLibres() {
+    // Room for the storage of readings begun inside one another, made once
+    // and never destroyed: a reader gives its storage back without
+    // allocating.
+    constexpr std::size_t kLecturesImbriquees = 8;
+    static auto* libres = [] {
+        auto* l = new std::vector<Stockage>;
+        l->reserve(kLecturesImbriquees);
+        return l;
+    }();
+    return *libres;
+}
+
+PilesLecteur::PilesLecteur(std::string_view texte) : texte_(texte) {
+    std::vector<Stockage>& libres = StockagesLibres();
+    if (!libres.empty()) {
+        stock_ = std::move(libres.back());
+        libres.pop_back();
+    } else {
+        // Room for the stacks of a school formula.
+        constexpr std::size_t kPlaceInitiale = 16;
+        stock_.operateurs.reserve(kPlaceInitiale);
+        stock_.operandes.reserve(kPlaceInitiale);
+        stock_.prises.reserve(kPlaceInitiale);
+    }
+    stock_.operateurs.push_back(op::marqueDebut);
+    stock_.operandes.push_back({nullptr, 0, Operande::Sorte::vide, false});
+}
+
+PilesLecteur::~PilesLecteur() {
+    std::vector<Stockage>& libres = StockagesLibres();
+    if (libres.size() == libres.capacity()) return;
+    stock_.operateurs.clear();
+    stock_.operandes.clear();
+    stock_.prises.clear();
+    stock_.entrees.clear();
+    stock_.signes.clear();
+    libres.push_back(std::move(stock_));
 }
 
 // Operands.
 
 void PilesLecteur::Empiler(Operande o) {
-    if (operateurs_.back() == sym::devant) {
-        operateurs_.pop_back();
+    if (stock_.operateurs.back() == sym::devant) {
+        stock_.operateurs.pop_back();
         curseur_.Placer(sym::devant, o.valeur);
         o.curseur = true;
     }
-    operandes_.push_back(o);
+    stock_.operandes.push_back(o);
 }
 
 void PilesLecteur::EmpilerOperande(Alo* x) { Empiler({x, 1, Operande::Sorte::expression, false}); }
 
 void PilesLecteur::EmpilerPlaceholder() { Empiler(Manquant()); }
 
-PilesLecteur::Operande PilesLecteur::Manquant() const { return {placeholder_, 1, Operande::Sorte::fournie, false}; }
+Alo* PilesLecteur::Placeholder() {
+    if (placeholder_ == nullptr) placeholder_ = CreerVariable("?");
+    return placeholder_;
+}
 
-bool PilesLecteur::SommetVide() const { return operandes_.back().sorte == Operande::Sorte::vide; }
+PilesLecteur::Operande PilesLecteur::Manquant() { return {Placeholder(), 1, Operande::Sorte::fournie, false}; }
+
+bool PilesLecteur::SommetVide() const { return stock_.operandes.back().sorte == Operande::Sorte::vide; }
 
 PilesLecteur::Operande PilesLecteur::Depiler() {
     if (SommetVide()) return Manquant();
-    const Operande o = operandes_.back();
-    operandes_.pop_back();
+    const Operande o = stock_.operandes.back();
+    stock_.operandes.pop_back();
     return o;
 }
 
 void PilesLecteur::PrendreOperandes(int32_t n, std::vector<Operande>& operandes) {
-    operandes.assign(static_cast<std::size_t>(n), Manquant());
-    for (int32_t i = n - 1; i >= 0 && !SommetVide(); --i) operandes[static_cast<std::size_t>(i)] = Depiler();
+    operandes.resize(static_cast<std::size_t>(n));
+    int32_t i = n - 1;
+    for (; i >= 0 && !SommetVide(); --i) operandes[static_cast<std::size_t>(i)] = Depiler();
+    for (; i >= 0; --i) operandes[static_cast<std::size_t>(i)] = Manquant();
 }
 
 // Operators.
 
-void PilesLecteur::EmpilerOperateur(symbole* op) { operateurs_.push_back(op); }
+void PilesLecteur::EmpilerOperateur(symbole* op) { stock_.operateurs.push_back(op); }
 
 void PilesLecteur::EmpilerInfixe(symbole* op) {
-    if (!MemeOperateur(operateurs_.back(), op)) operateurs_.push_back(op);
-    operateurs_.push_back(op);
+    if (!MemeOperateur(stock_.operateurs.back(), op)) stock_.operateurs.push_back(op);
+    stock_.operateurs.push_back(op);
 }
 
 void PilesLecteur::Enchainer(symbole* niveau, symbole* infixe) {
@@ -118,11 +155,11 @@ void PilesLecteur::InsererProduitImplicite() { Enchainer(op::multiplier, op::mul
 
 void PilesLecteur::NouveauTerme() { Enchainer(op::plus, op::plus); }
 
-void PilesLecteur::CurseurDevant() { operateurs_.push_back(sym::devant); }
+void PilesLecteur::CurseurDevant() { stock_.operateurs.push_back(sym::devant); }
 
 void PilesLecteur::CurseurDerriere() {
-    Operande& o = operandes_.back();
-    if (o.valeur == placeholder_ && o.sorte == Operande::Sorte::expression && !apresPlaceholder_) {
+    Operande& o = stock_.operandes.back();
+    if (o.valeur == Placeholder() && o.sorte == Operande::Sorte::expression && !apresPlaceholder_) {
         apresPlaceholder_ = true;  // decided by what follows
         return;
     }
@@ -134,19 +171,19 @@ void PilesLecteur::CurseurDerriere() {
 // Groups.
 
 void PilesLecteur::OuvrirGroupe(symbole* parenthesage) {
-    operateurs_.push_back(parenthesage);
-    operandes_.push_back({nullptr, 0, Operande::Sorte::vide, false});
+    stock_.operateurs.push_back(parenthesage);
+    stock_.operandes.push_back({nullptr, 0, Operande::Sorte::vide, false});
 }
 
 std::size_t PilesLecteur::GroupeOuvert() const {
-    std::size_t i = operateurs_.size() - 1;
-    while (!EstGroupe(operateurs_[i])) --i;
+    std::size_t i = stock_.operateurs.size() - 1;
+    while (!EstGroupe(stock_.operateurs[i])) --i;
     return i;
 }
 
 void PilesLecteur::FermerGroupe(symbole* parenthesage) {
     DepilerACeNiveau(parenthesage);
-    symbole* ouvert = operateurs_.back();
+    symbole* ouvert = stock_.operateurs.back();
     // A closing bracket meeting another kind of group acts as if its own
     // opening bracket stood just inside that group; meeting an unclosed "("
     // or the start of the text, it is an error.
@@ -154,8 +191,8 @@ void PilesLecteur::FermerGroupe(symbole* parenthesage) {
     if (ouvert != parenthesage && ouvert == op::marqueDebut) FermantSansOuvrant(parenthesage);
     const Operande contenu = Depiler();
     if (ouvert == parenthesage) {
-        if (SommetVide()) operandes_.pop_back();
-        operateurs_.pop_back();
+        if (SommetVide()) stock_.operandes.pop_back();
+        stock_.operateurs.pop_back();
     }
     Empiler(parenthesage == op::parenthese ? Construire(op::parenthese, nullptr, {contenu}) : contenu);
 }
@@ -171,15 +208,15 @@ void PilesLecteur::AbsorberAGauche(Alo* absorbant) {
 
 void PilesLecteur::AbsorberADroite() {
     const std::size_t groupe = GroupeOuvert();
-    if (operateurs_[groupe] != op::accolade) Erreur("\"@}\" sans \"{@\"");
-    operateurs_.erase(operateurs_.begin() + static_cast<std::ptrdiff_t>(groupe));
-    const auto marque = std::find_if(operandes_.rbegin(), operandes_.rend(),
+    if (stock_.operateurs[groupe] != op::accolade) Erreur("\"@}\" sans \"{@\"");
+    stock_.operateurs.erase(stock_.operateurs.begin() + static_cast<std::ptrdiff_t>(groupe));
+    const auto marque = std::find_if(stock_.operandes.rbegin(), stock_.operandes.rend(),
                                      [](const Operande& o) { return o.sorte == Operande::Sorte::vide; });
-    operandes_.erase(std::next(marque).base());
+    stock_.operandes.erase(std::next(marque).base());
 }
 
 void PilesLecteur::FermerNombre() {
-    if (operateurs_.back() == op::nat) DepilerOperateur(op::nat);
+    if (stock_.operateurs.back() == op::nat) DepilerOperateur(op::nat);
 }
 
 // Reduction.
@@ -191,7 +228,7 @@ void PilesLecteur::DepilerACeNiveau(Alo* r) {
     for (;;) {
         // The entries of the operator stack are symbols: their summary is
         // read once.
-        symbole* s = operateurs_.back();
+        symbole* s = stock_.operateurs.back();
         const ResumeOperateur& resume = Resume(s);
         if (produit && resume.typeSinus) return;
         const int32_t q = resume.priorite;
@@ -211,9 +248,9 @@ void PilesLecteur::DepilerACeNiveau(Alo* r) {
 
 int32_t PilesLecteur::DepilerEntrees(symbole* op, int32_t maximum, std::vector<symbole*>* entrees) {
     int32_t n = 0;
-    while (n < maximum && MemeOperateur(operateurs_.back(), op)) {
-        if (entrees != nullptr) entrees->push_back(operateurs_.back());
-        operateurs_.pop_back();
+    while (n < maximum && MemeOperateur(stock_.operateurs.back(), op)) {
+        if (entrees != nullptr) entrees->push_back(stock_.operateurs.back());
+        stock_.operateurs.pop_back();
         ++n;
     }
     return n;
@@ -223,9 +260,9 @@ void PilesLecteur::DepilerOperateur(symbole* s) {
     const int32_t arite = Arite(s);
     const bool naire = arite == kAriteN;
     const int32_t entrees = DepilerEntrees(s, naire ? std::numeric_limits<int32_t>::max() : arite, nullptr);
-    std::vector<Operande>& operandes = prises_;
+    std::vector<Operande>& operandes = stock_.prises;
     PrendreOperandes(entrees, operandes);
-    if (!naire) operandes.resize(static_cast<std::size_t>(std::max(arite, entrees)), Manquant());
+    if (!naire && arite > entrees) operandes.resize(static_cast<std::size_t>(arite), Manquant());
     Empiler(s == op::nat ? ConstruireNombre(operandes) : Construire(s, nullptr, operandes));
 }
 
@@ -250,25 +287,25 @@ PilesLecteur::Operande PilesLecteur::ConstruireNombre(const std::vector<Operande
 }
 
 void PilesLecteur::DepilerProduit() {
-    std::vector<symbole*>& entrees = entrees_;
+    std::vector<symbole*>& entrees = stock_.entrees;
     entrees.clear();
     const int32_t n = DepilerEntrees(op::multiplier, std::numeric_limits<int32_t>::max(), &entrees);
     std::reverse(entrees.begin(), entrees.end());
-    std::vector<Operande>& facteurs = prises_;
+    std::vector<Operande>& facteurs = stock_.prises;
     PrendreOperandes(n, facteurs);
-    std::vector<int32_t>& signes = signes_;
+    std::vector<int32_t>& signes = stock_.signes;
     signes.clear();
     for (int32_t i = 1; i < n; ++i)
         if (entrees[static_cast<std::size_t>(i)] == op::multiplier) signes.push_back(i);
     // A function of the sine kind before the product takes its leading
     // factors that bind more tightly than a product's argument.
-    symbole* fonction = operateurs_.back();
+    symbole* fonction = stock_.operateurs.back();
     if (EstTypeSinus(fonction)) {
         const int32_t seuil = Priorite(op::multiplier) + 1;
         int32_t pris = 1;
         while (pris < n && Priorite(facteurs[static_cast<std::size_t>(pris)].valeur) > seuil) ++pris;
         if (pris < n) {
-            operateurs_.pop_back();
+            stock_.operateurs.pop_back();
             const std::vector<Operande> tete(facteurs.begin(), facteurs.begin() + pris);
             std::vector<Operande> reste{Construire(fonction, nullptr, {Construire(op::multiplier, Signes(signes, 1, pris, 1), tete)})};
             reste.insert(reste.end(), facteurs.begin() + pris, facteurs.end());
@@ -309,8 +346,8 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
 
 Alo* PilesLecteur::Terminer() {
     DepilerACeNiveau(op::marqueDebut);
-    if (operateurs_.size() != 1 || operandes_.size() != 2) Erreur("expression mal terminée"_cp);
-    return operandes_.back().valeur;
+    if (stock_.operateurs.size() != 1 || stock_.operandes.size() != 2) Erreur("expression mal terminée"_cp);
+    return stock_.operandes.back().valeur;
 }
 
 // Errors.

@@ -25,6 +25,9 @@ class PilesLecteur {
 public:
     // `texte`, the text read, is quoted by the messages of the errors.
     explicit PilesLecteur(std::string_view texte);
+    ~PilesLecteur();
+    PilesLecteur(const PilesLecteur&) = delete;
+    PilesLecteur& operator=(const PilesLecteur&) = delete;
 
     // An operand; the cursor mark `devant` on top of the operators goes to it.
     void EmpilerOperande(Alo* x);
@@ -84,7 +87,7 @@ private:
     void Empiler(Operande o);
     Operande Depiler();
     // The placeholder standing for a missing operand.
-    Operande Manquant() const;
+    Operande Manquant();
     bool SommetVide() const;
     // The last n operands, in order; the missing ones (the empty mark
     // reached) are placeholders in first places.
@@ -106,17 +109,27 @@ private:
     [[noreturn]] void Erreur(std::string_view quoi) const;
     [[noreturn]] void FermantSansOuvrant(Alo* parenthesage) const;
 
+    // The placeholder, looked up at its first use.
+    Alo* Placeholder();
+
+    // The storage of the stacks, handed on from one reader to the next: a
+    // reading allocates nothing once the stacks have grown.
+    struct Stockage {
+        std::vector<symbole*> operateurs;
+        std::vector<Operande> operandes;
+        // The operands and entries of the operator being popped: reused
+        // from one operator to the next.
+        std::vector<Operande> prises;
+        std::vector<symbole*> entrees;
+        std::vector<int32_t> signes;
+    };
+    static std::vector<Stockage>& StockagesLibres();
+
     std::string_view texte_;
-    std::vector<symbole*> operateurs_;
-    std::vector<Operande> operandes_;
-    // The operands and entries of the operator being popped: reused from one
-    // operator to the next.
-    std::vector<Operande> prises_;
-    std::vector<symbole*> entrees_;
-    std::vector<int32_t> signes_;
+    Stockage stock_;
     CurseurLu curseur_;
     bool apresPlaceholder_ = false;  // "|" just after a placeholder, not yet placed
-    Alo* placeholder_;
+    Alo* placeholder_ = nullptr;
 };
 
 }  // namespace quorvin
