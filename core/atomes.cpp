@@ -1,5 +1,6 @@
 #include "core/atomes.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -114,6 +115,9 @@ bool MemeCle(std::string_view a, std::string_view b) {
 struct TableSymboles {
     TableHachee<symbole> index;
     std::vector<std::unique_ptr<symbole>> tous;
+    // The symbols named by one character (a one-letter variable), by that
+    // character, found without a key; cleared with the index.
+    std::array<symbole*, 256> dUnCaractere{};
 };
 
 // Made once and never destroyed, like the symbols it holds.
@@ -128,9 +132,14 @@ chaine* chaineVide = nullptr;
 
 // Symbols.
 
-void ViderTableSymboles() { Table().index.Vider(); }
+void ViderTableSymboles() {
+    Table().index.Vider();
+    Table().dUnCaractere.fill(nullptr);
+}
 
-symbole* Symbole(std::string_view texte) {
+namespace {
+
+symbole* SymboleParCle(std::string_view texte) {
     const char* debut = texte.data();
     const char* fin = debut + texte.size();
     while (debut != fin && *debut == ' ') ++debut;
@@ -158,6 +167,15 @@ symbole* Symbole(std::string_view texte) {
         if (c == ' ') c = '_';
     symbole* s = t.tous.emplace_back(std::make_unique<symbole>(std::string(cle), std::move(nom))).get();
     t.index.Ajouter(s, hachage);
+    return s;
+}
+
+}  // namespace
+
+symbole* Symbole(std::string_view texte) {
+    if (texte.size() != 1 || texte[0] == ' ') return SymboleParCle(texte);
+    symbole*& s = Table().dUnCaractere[static_cast<unsigned char>(texte[0])];
+    if (s == nullptr) s = SymboleParCle(texte);
     return s;
 }
 

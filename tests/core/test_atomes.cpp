@@ -28,6 +28,7 @@ TEST_F(Atomes, InternementSansEgardALaCasse) {
     EXPECT_EQ(Symbole("AB"), Symbole("ab"));
     EXPECT_EQ(Symbole("Œuvre"_cp), Symbole("œUVRE"_cp));
     EXPECT_EQ(Symbole("   "), nullptr);
+    EXPECT_EQ(Symbole(" "), nullptr);
     EXPECT_EQ(Symbole(""), nullptr);
     EXPECT_EQ(SymboleConcatene(Symbole("sorte"), Chaine("De")), sym::sorteDe);
 }
