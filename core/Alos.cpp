@@ -115,10 +115,7 @@ void EleverNiveau(Alo* x, int16_t niveau) {
     // A reused stack: raising never calls back into itself.
     static std::vector<Alo*> pile;
     const std::size_t base = pile.size();
-    pile.push_back(x);
-    while (pile.size() > base) {
-        Alo* v = pile.back();
-        pile.pop_back();
+    for (Alo* v = x;;) {
         // The cells of a list are raised along their rest, their elements
         // stacked.
         while (EstListe(v)) {
@@ -129,9 +126,13 @@ void EleverNiveau(Alo* x, int16_t niveau) {
             if (element != nullptr && !JamaisLibere(element) && element->Zref() < niveau) pile.push_back(element);
             v = cellule->reste;
         }
-        if (v == nullptr || v->Zref() >= niveau) continue;
-        v->SetZref(niveau);
-        v->EmpilerContenu(pile);
+        if (v != nullptr && v->Zref() < niveau) {
+            v->SetZref(niveau);
+            v->EmpilerContenu(pile);
+        }
+        if (pile.size() == base) return;
+        v = pile.back();
+        pile.pop_back();
     }
 }
 

@@ -29,7 +29,7 @@ int Ecart(int c, int taille) {
 
 }  // namespace
 
-TBoite::TBoite(CleMagasin, int taillePolice, Couleur couleur) : ExpNonEnt(NiveauBoiteNeuve()) {
+TBoite::TBoite(CleMagasin, int taillePolice, Couleur couleur) : ExpNonEnt(NiveauBoiteNeuve(), ClasseExp::naire) {
     FOperateur = sym::boite;
     taille_.taillePolice = taillePolice;
     taille_.couleur = couleur;

@@ -73,7 +73,6 @@ class CleMagasin {
 
 class TBoite : public ExpNonEnt {
 public:
-    ClasseExp Classe() const override { return ClasseExp::naire; }
     std::string_view NomClasse() const override { return "TBoite"; }
     // The class name, then the children in brackets.
     void ToStr(uint8_t guillemets, std::string& texte) const override;

@@ -97,8 +97,6 @@ liste* ChiffresEnEntiers(liste* arguments) {
     return resultat.Resultat();
 }
 
-bool EstNonUnique(Alo* operateur) { return Resume(operateur).nonUnique; }
-
 // Arguments of the same operator give their own arguments in their place; a
 // selection around such an argument goes to each lifted one.
 bool APlatir(Alo* operateur, Alo* argument) {
@@ -194,6 +192,8 @@ public:
     }
 
     void Noter(Alo* x) {
+        // A normalisation that changed nothing gives back the list just noted.
+        if (nombre_ > 0 && listes_[nombre_ - 1] == x) return;
         if (EstListe(x) && static_cast<liste*>(x)->Zref() == 0 && nombre_ < listes_.size())
             listes_[nombre_++] = static_cast<liste*>(x);
     }
@@ -224,11 +224,12 @@ constexpr int32_t kHcodeDesArguments = -1;
 // No version of the operators: the new node is not marked stable.
 constexpr uint64_t kPasStable = UINT64_MAX;
 
-// The node of the key: the registered one, or a new one. `absente` tells that
-// the registry was just searched for the key in vain; a new node is marked
-// stable under `versionStable` (Exps.h).
-Alo* Trouver(const CleNoeud& cle, int32_t hcode, bool absente = false, uint64_t versionStable = kPasStable) {
-    const bool partage = !EstNonUnique(cle.operateur);
+// The node of the key: the registered one, or a new one; `partage` is false
+// for a `nonUnique` operator. `absente` tells that the registry was just
+// searched for the key in vain; a new node is marked stable under
+// `versionStable` (Exps.h).
+Alo* Trouver(const CleNoeud& cle, int32_t hcode, bool partage, bool absente = false,
+             uint64_t versionStable = kPasStable) {
     if (partage && !absente)
         if (ExpNonEnt* existant = ChercherNoeud(cle)) {
             if (existant->EnCreation()) ErreurReentree(cle.operateur, cle.arguments);
@@ -256,8 +257,13 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     listes.Noter(arguments);
     listes.Noter(infos);
     if (ContientEchec(arguments)) return Echec();
-    const int32_t arite = Arite(operateur);
-    if (arite == 0) return Trouver(Cle(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments);
+    // What is read of the operator's summary, read once.
+    Alo* const decrit = OperateurDe(operateur);
+    const ResumeOperateur& resume = Resume(decrit);
+    const int32_t arite = resume.arite;
+    const bool bloc = resume.bloc;
+    const bool partage = !(decrit == operateur ? resume : Resume(operateur)).nonUnique;
+    if (arite == 0) return Trouver(Cle(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
 
     auto* args = EnListe(arguments, "CreerExp");
     if (operateur == op::nat)
@@ -268,14 +274,14 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     if (arite == 1) classe = ClasseExp::unaire;
     else if (arite == 2) classe = ClasseExp::binaire;
     const bool argumentSeul =
-        classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !EstBloc(operateur);
+        classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !bloc;
 
     // Arguments already in normal form give a stable node as they are: it
     // is found before they are normalised again.
     const uint64_t version = VersionOperateurs();
     std::optional<CleNoeud> cleDonnee;
     bool absente = false;
-    if (normaliser && !argumentSeul && !EstNonUnique(operateur)) {
+    if (normaliser && !argumentSeul && partage) {
         cleDonnee = Cle(classe, operateur, infos, args);
         ExpNonEnt* existant = ChercherNoeud(*cleDonnee);
         if (existant != nullptr && existant->StableSous(version) && !existant->EnCreation()) return existant;
@@ -288,7 +294,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
 
     bool stable = normaliser;
     if (normaliser) {
-        if (arite == kAriteN && operateur != op::essais && !EstNonUnique(operateur)) {
+        if (arite == kAriteN && operateur != op::essais && partage) {
             const Aplaties aplaties = Aplatir(operateur, args);
             args = aplaties.arguments;
             stable = !aplaties.resteAPlatir;
@@ -307,8 +313,8 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     // Arguments and information that normalising left as given were just
     // looked up: nothing made on the way can have registered their node.
     if (cleDonnee && cleDonnee->arguments == args && cleDonnee->infos == infos)
-        return Trouver(*cleDonnee, kHcodeDesArguments, absente, versionStable);
-    return Trouver(Cle(classe, operateur, infos, args), kHcodeDesArguments, false, versionStable);
+        return Trouver(*cleDonnee, kHcodeDesArguments, partage, absente, versionStable);
+    return Trouver(Cle(classe, operateur, infos, args), kHcodeDesArguments, partage, false, versionStable);
 }
 
 }  // namespace
@@ -321,7 +327,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
 
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
     if (!HcodeValide(hcode)) LeverErreur("hcode hors limites");
-    return Trouver(Cle(ClasseExp::zeroaire, sorte, nullptr, nom), hcode);
+    return Trouver(Cle(ClasseExp::zeroaire, sorte, nullptr, nom), hcode, !Resume(sorte).nonUnique);
 }
 
 }  // namespace quorvin

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "expressions/Exps.h"
+#include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
 class Exp0aire final : public ExpNonEnt {
 public:
-    explicit Exp0aire(int16_t zref) : ExpNonEnt(zref) {}
+    explicit Exp0aire(int16_t zref) : ExpNonEnt(zref, ClasseExp::zeroaire) {}
 
-    ClasseExp Classe() const override { return ClasseExp::zeroaire; }
     std::string_view NomClasse() const override { return "Exp0aire"; }
     bool inf1(const Alo& autre) const override;
     void CalculExpoMinMax() override;
@@ -21,9 +21,13 @@ inline ExpNonEnt* CommeAtome(Alo* x) {
     return n != nullptr && n->Classe() == ClasseExp::zeroaire ? n : nullptr;
 }
 
-// The atom's kind: its operator is one of chiffre, bool, var, TexteAlg.
-bool EstChiffre(const Alo* x);
-bool EstAtomeVariable(const Alo* x);
-bool EstTexteAlgebrique(const Alo* x);
+// Whether x is an atom of that kind (chiffre, bool, var, TexteAlg).
+inline bool DeSorte(const Alo* x, const symbole* sorte) {
+    const ExpNonEnt* e = CommeExp(const_cast<Alo*>(x));
+    return e != nullptr && e->FOperateur == sorte && e->Classe() == ClasseExp::zeroaire;
+}
+inline bool EstChiffre(const Alo* x) { return DeSorte(x, op::chiffre); }
+inline bool EstAtomeVariable(const Alo* x) { return DeSorte(x, op::var); }
+inline bool EstTexteAlgebrique(const Alo* x) { return DeSorte(x, op::TexteAlg); }
 
 }  // namespace quorvin

@@ -7,9 +7,8 @@ namespace quorvin {
 
 class ExpBinaire final : public ExpNonEnt {
 public:
-    explicit ExpBinaire(int16_t zref) : ExpNonEnt(zref) {}
+    explicit ExpBinaire(int16_t zref) : ExpNonEnt(zref, ClasseExp::binaire) {}
 
-    ClasseExp Classe() const override { return ClasseExp::binaire; }
     std::string_view NomClasse() const override { return "ExpBinaire"; }
     void CalculExpoMinMax() override;
 };

@@ -7,9 +7,8 @@ namespace quorvin {
 
 class ExpNaireNonEnt final : public ExpNonEnt {
 public:
-    explicit ExpNaireNonEnt(int16_t zref) : ExpNonEnt(zref) {}
+    explicit ExpNaireNonEnt(int16_t zref) : ExpNonEnt(zref, ClasseExp::naire) {}
 
-    ClasseExp Classe() const override { return ClasseExp::naire; }
     std::string_view NomClasse() const override { return "ExpNaireNonEnt"; }
     bool inf1(const Alo& autre) const override;
     void CalculExpoMinMax() override;

@@ -7,9 +7,8 @@ namespace quorvin {
 
 class ExpUnaireNonEnt final : public ExpNonEnt {
 public:
-    explicit ExpUnaireNonEnt(int16_t zref) : ExpNonEnt(zref) {}
+    explicit ExpUnaireNonEnt(int16_t zref) : ExpNonEnt(zref, ClasseExp::unaire) {}
 
-    ClasseExp Classe() const override { return ClasseExp::unaire; }
     std::string_view NomClasse() const override { return "ExpUnaireNonEnt"; }
     void CalculExpoMinMax() override;
 };

@@ -7,8 +7,11 @@
 
 namespace quorvin {
 
-Exposants ExposantsDe(Alo* x) {
-    if (const ExpNonEnt* e = CommeExp(x)) return {e->FExpoMin, e->FExpoMax};
+Exposants ExposantsValeur(Alo* x) {
+    if (EstEntier(x)) {
+        auto* n = static_cast<entier*>(x);
+        return {n->ExpoMin(), n->ExpoMax()};
+    }
     if (!EstExpression(x)) return {};
     return {x->ExpoMin(), x->ExpoMax()};
 }

@@ -49,27 +49,10 @@ void ExpNonEnt::SetOperInfos(Alo* o) { Ranger(FOperInfos, o, this); }
 
 // Status fields.
 
-template <class T>
-void ExpNonEnt::RangerStatut(T*& champ, T* v) {
-    ProtegerComme(v, this);
-    champ = v;
-}
-
 long double ExpNonEnt::ValNumReelle() { return FValNumReelle; }
 void ExpNonEnt::SetValNumReelle(long double v) { FValNumReelle = v; }
 int32_t ExpNonEnt::ValNumInteger() { return FValNumInteger; }
 void ExpNonEnt::SetValNumInteger(int32_t v) { FValNumInteger = v; }
-Alo* ExpNonEnt::TypeValeur() { return FTypeValeur; }
-void ExpNonEnt::SetTypeValeur(Alo* t) { RangerStatut(FTypeValeur, t); }
-Alo* ExpNonEnt::Variable() { return FVariable; }
-void ExpNonEnt::SetVariable(Alo* v) { RangerStatut(FVariable, v); }
-liste* ExpNonEnt::Variables() { return FVariables; }
-void ExpNonEnt::SetVariables(liste* l) { RangerStatut(FVariables, l); }
-Alo* ExpNonEnt::Statut() { return FStatut; }
-void ExpNonEnt::SetStatut(Alo* s) { RangerStatut(FStatut, s); }
-void ExpNonEnt::SetErrEnSoi(Alo* f) { RangerStatut(FErrEnSoi, f); }
-void ExpNonEnt::SetNumArgErr(liste* l) { RangerStatut(FNumArgErr, l); }
-void ExpNonEnt::SetNumArgIndef(liste* l) { RangerStatut(FNumArgIndef, l); }
 
 bool ExpNonEnt::LireChamp(const symbole* p, Alo*& valeur) {
     if (p == sym::statut) valeur = FStatut;
@@ -196,8 +179,11 @@ int16_t HcodeDe(Alo* x) {
     if (!EstListeOuVide(x)) LeverErreurAvec("HcodeDe, l'argument n'est ni une Expr, ni une liste", x);
     int32_t h = 0;
     for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste) {
-        const ExpNonEnt* e = CommeExp(c->premier);
-        h = (h + (e != nullptr ? e->Hcode() : HcodeDe(c->premier))) % 721;
+        int16_t code = 0;
+        if (const ExpNonEnt* e = CommeExp(c->premier)) code = e->Hcode();
+        else if (EstEntier(c->premier)) code = static_cast<const entier*>(c->premier)->Hcode();
+        else code = HcodeDe(c->premier);
+        h = (h + code) % 721;
     }
     return static_cast<int16_t>(h);
 }

@@ -32,10 +32,10 @@
 #include <vector>
 
 #include "core/Alos.h"
+#include "core/Listes.h"
 
 namespace quorvin {
 
-class liste;
 class symbole;
 
 // Integer-value sentinels of numeric evaluation.
@@ -56,7 +56,8 @@ public:
     int16_t FExpoMin = 0;
     int16_t FExpoMax = 0;
 
-    virtual ClasseExp Classe() const = 0;
+    // The class, fixed at construction (display boxes are n-ary).
+    ClasseExp Classe() const { return classe_; }
 
     void ToStr(uint8_t guillemets, std::string& texte) const override;
     Alo* Instancier(Alo* liaisons) override;
@@ -72,27 +73,27 @@ public:
     void SetArguments(Alo* a) override;
     Alo* OperInfos() override { return FOperInfos; }
     void SetOperInfos(Alo* o) override;
-    long double ValNumReelle() override;
+    long double ValNumReelle() final;
     void SetValNumReelle(long double v) override;
-    int32_t ValNumInteger() override;
+    int32_t ValNumInteger() final;
     void SetValNumInteger(int32_t v) override;
-    Alo* TypeValeur() override;
-    void SetTypeValeur(Alo* t) override;
-    Alo* Variable() override;
-    void SetVariable(Alo* v) override;
-    liste* Variables() override;
-    void SetVariables(liste* l) override;
+    Alo* TypeValeur() final { return FTypeValeur; }
+    void SetTypeValeur(Alo* t) override { RangerStatut(FTypeValeur, t); }
+    Alo* Variable() final { return FVariable; }
+    void SetVariable(Alo* v) override { RangerStatut(FVariable, v); }
+    liste* Variables() final { return FVariables; }
+    void SetVariables(liste* l) override { RangerStatut(FVariables, l); }
     void TextePrefixe(std::string& texte) const override;
     void TexteInfixe(std::string& texte) const override;
     void TextePostfixe(std::string& texte) const override;
-    Alo* Statut() override;
-    void SetStatut(Alo* s);
+    Alo* Statut() final { return FStatut; }
+    void SetStatut(Alo* s) { RangerStatut(FStatut, s); }
     Alo* ErrEnSoi() const { return FErrEnSoi; }
-    void SetErrEnSoi(Alo* f);
+    void SetErrEnSoi(Alo* f) { RangerStatut(FErrEnSoi, f); }
     liste* NumArgErr() const { return FNumArgErr; }
-    void SetNumArgErr(liste* l);
+    void SetNumArgErr(liste* l) { RangerStatut(FNumArgErr, l); }
     liste* NumArgIndef() const { return FNumArgIndef; }
-    void SetNumArgIndef(liste* l);
+    void SetNumArgIndef(liste* l) { RangerStatut(FNumArgIndef, l); }
     bool LireChamp(const symbole* p, Alo*& valeur) override;
     bool EcrireChamp(const symbole* p, Alo* valeur) override;
     void EmpilerContenu(std::vector<Alo*>& pile) const override;
@@ -125,12 +126,16 @@ public:
     void MarquerStable(uint64_t versionOperateurs) { versionStable_ = versionOperateurs; }
 
 protected:
-    explicit ExpNonEnt(int16_t zref) : AloAvecPropEtRef(Genre::expression, zref) {}
+    ExpNonEnt(int16_t zref, ClasseExp classe) : AloAvecPropEtRef(Genre::expression, zref), classe_(classe) {}
 
 private:
-    // Stores v in a status field, raised to the node's level.
+    // Stores v in a status field, raised to the node's level (symbols and
+    // whole numbers, never freed, need no raising).
     template <class T>
-    void RangerStatut(T*& champ, T* v);
+    void RangerStatut(T*& champ, T* v) {
+        if (v != nullptr && v->genre() != Genre::symbole && v->genre() != Genre::entier) ProtegerComme(v, this);
+        champ = v;
+    }
 
     long double FValNumReelle = kReelNonEvalue;
     int32_t FValNumInteger = kEntierIndefini;
@@ -144,6 +149,7 @@ private:
     uint64_t hachage_ = 0;
     uint64_t versionStable_ = UINT64_MAX;
     bool enCreation_ = true;
+    const ClasseExp classe_;
 };
 
 inline ExpNonEnt* CommeExp(Alo* x) {

@@ -6,16 +6,6 @@
 
 namespace quorvin {
 
-bool EstMarqueur(Alo* x) {
-    const ExpNonEnt* e = CommeExp(x);
-    return e != nullptr && (e->FOperateur == op::curseur || e->FOperateur == op::selection);
-}
-
-Alo* SousMarqueurs(Alo* x) {
-    while (EstMarqueur(x)) x = Premier(x->Arguments());
-    return x;
-}
-
 Alo* SorteCurseur(Alo* x) {
     const ExpNonEnt* e = CommeExp(x);
     return e != nullptr && e->FOperateur == op::curseur ? e->FOperInfos : nullptr;

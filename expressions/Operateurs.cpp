@@ -225,7 +225,7 @@ void SuivreDescription(Alo* operateur) {
     if (objet* description = static_cast<symbole*>(operateur)->Proprietes()) description->observe = true;
 }
 
-Alo* OperateurDe(Alo* x) {
+Alo* OperateurDeValeur(Alo* x) {
     while (x != nullptr && EstExpression(x)) {
         const ExpNonEnt* e = CommeExp(x);
         Alo* op = e != nullptr ? e->FOperateur : x->Operateur();
@@ -276,16 +276,6 @@ const ResumeOperateur& LireResume(Alo* operateur) {
     }
     return trouve->second;
 }
-
-int32_t Arite(Alo* x) { return Resume(OperateurDe(x)).arite; }
-
-int32_t Priorite(Alo* x) { return Resume(OperateurDe(x)).priorite; }
-
-Alo* Positionnement(Alo* x) { return Resume(OperateurDe(x)).positionnement; }
-
-bool EstBloc(Alo* x) { return Resume(OperateurDe(x)).bloc; }
-
-Alo* AbsorptionBloc(Alo* x) { return Resume(OperateurDe(x)).absorption; }
 
 int32_t PrioriteParenthesage(Alo* x) {
     if (OperateurDe(x) == op::parenthese || (EstBloc(x) && AbsorptionBloc(x) == nullptr)) return 100;

@@ -14,6 +14,8 @@
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "core/atomes.h"
+#include "expressions/Exps.h"
+#include "expressions/SymbolesExpressions.h"
 
 namespace quorvin {
 
@@ -82,12 +84,16 @@ inline const ResumeOperateur& Resume(Alo* operateur) {
 
 // The accessors accept an operator or an expression (whose operator is read,
 // through a cursor marker to the marked sub-expression).
-Alo* OperateurDe(Alo* x);
-int32_t Arite(Alo* x);
-int32_t Priorite(Alo* x);
-Alo* Positionnement(Alo* x);
-bool EstBloc(Alo* x);
-Alo* AbsorptionBloc(Alo* x);
+Alo* OperateurDeValeur(Alo* x);
+inline Alo* OperateurDe(Alo* x) {
+    const ExpNonEnt* e = CommeExp(x);
+    return e != nullptr && e->FOperateur != op::curseur ? e->FOperateur : OperateurDeValeur(x);
+}
+inline int32_t Arite(Alo* x) { return Resume(OperateurDe(x)).arite; }
+inline int32_t Priorite(Alo* x) { return Resume(OperateurDe(x)).priorite; }
+inline Alo* Positionnement(Alo* x) { return Resume(OperateurDe(x)).positionnement; }
+inline bool EstBloc(Alo* x) { return Resume(OperateurDe(x)).bloc; }
+inline Alo* AbsorptionBloc(Alo* x) { return Resume(OperateurDe(x)).absorption; }
 // 100 for brackets and blocks without absorption, else the priority.
 int32_t PrioriteParenthesage(Alo* x);
 // The description field `champ` of the operator of x.

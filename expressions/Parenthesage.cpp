@@ -1,6 +1,8 @@
 #include "expressions/Parenthesage.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Listes.h"
@@ -42,9 +44,12 @@ int32_t PlusFaiblePriorite(Alo* x) {
 // The loosest priority among the operators left open at one end of x's
 // text: prefix operators down its last arguments (at its end), postfix ones
 // down its first arguments (at its start), through infix operators and the
-// blocks absorbing the argument of that end; 31 when none is open.
+// blocks absorbing the argument of that end; kAucuneOuverture when none is
+// open.
+constexpr int32_t kAucuneOuverture = 31;
+
 int32_t OuvertureExtremite(Alo* x, bool fin) {
-    int32_t plusFaible = 31;
+    int32_t plusFaible = kAucuneOuverture;
     symbole* const ouvert = fin ? sym::prefixe : sym::postfixe;
     symbole* const absorbe = fin ? sym::droite : sym::gauche;
     for (;;) {
@@ -59,11 +64,22 @@ int32_t OuvertureExtremite(Alo* x, bool fin) {
     }
 }
 
-bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* suivant) {
+// The operator whose arguments are bracketed, with what the rule reads of it
+// and of the product, read once for all its arguments.
+struct Parent {
+    Alo* operateur;
+    ResumeOperateur resume;
+    int32_t prioriteProduit;
+
+    explicit Parent(Alo* o) : operateur(o), resume(Resume(o)), prioriteProduit(Resume(op::multiplier).priorite) {}
+};
+
+bool ABesoinDeParentheses(const Parent& parent, Alo* argument, Alo* precedent, Alo* suivant) {
+    Alo* const operateur = parent.operateur;
+    if (operateur == op::ouvrante || operateur == op::fermante) return false;
     Alo* x = SousMarqueurs(argument);
     Alo* opX = OperateurDe(x);
-    if (operateur == op::ouvrante || operateur == op::fermante) return false;
-    const ResumeOperateur& rOp = Resume(operateur);
+    const ResumeOperateur& rOp = parent.resume;
     const ResumeOperateur& rX = Resume(opX);
     if (operateur == op::puissance && rX.blocSansBord) return true;
     if ((rX.bloc && rX.absorption == nullptr) || rX.positionnement == sym::encadrant) return false;
@@ -79,7 +95,10 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     }
     const int32_t p = rOp.priorite;
     const int32_t q = rX.priorite;
-    const int32_t m = Resume(op::multiplier).priorite;
+    const int32_t m = parent.prioriteProduit;
+    // An atom leaves no operator open at its ends and is its own first and
+    // last displayed element.
+    const bool atome = EstAtome(x);
     // A repair beyond the priority steps below, which look at x's own
     // operator only: an operator left open at the end of x (a prefix one down
     // its last arguments) would take what op writes after x, one open at its
@@ -88,9 +107,9 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
     // product is bracketed: without brackets, non would take b+c.
     const bool texteApres = suivant != nullptr || rOp.positionnement == sym::postfixe;
     const bool texteAvant = precedent != nullptr || rOp.positionnement == sym::prefixe;
-    if ((texteApres && OuvertureExtremite(x, true) <= p) || (texteAvant && OuvertureExtremite(x, false) <= p))
-        return true;
-    if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && EstAtome(DernierAffiche(x)) &&
+    const auto ouverture = [&](bool fin) { return atome ? kAucuneOuverture : OuvertureExtremite(x, fin); };
+    if ((texteApres && ouverture(true) <= p) || (texteAvant && ouverture(false) <= p)) return true;
+    if (operateur == op::multiplier && suivant != nullptr && q == m + 1 && (atome || EstAtome(DernierAffiche(x))) &&
         EstAtome(PremierAffiche(suivant)))
         return true;
     if (opX == op::multiplier && p == m + 1) {
@@ -113,9 +132,61 @@ bool ABesoinDeParentheses(Alo* operateur, Alo* argument, Alo* precedent, Alo* su
         // the first one, or a prefix one followed by others, keeps its
         // grouping only between brackets.
         const bool groupeADroite = precedent != nullptr || rX.positionnement == sym::prefixe;
-        return q < p || (q == p && groupeADroite && !EstAtome(x));
+        return q < p || (q == p && groupeADroite && !atome);
     }
     return false;
+}
+
+// The rule's answer for an atom depends only on the operator, the atom's kind
+// (its operator; for a whole number, its sign), which neighbours it has and,
+// in a product, whether the next factor is displayed first by an atom: the
+// answers are kept by these, for the version of the operators they were
+// given under.
+class DecisionsAtomes {
+public:
+    bool Decision(const Parent& parent, Alo* argument, Alo* x, Alo* precedent, Alo* suivant) {
+        const ExpNonEnt* e = CommeExp(x);
+        Alo* const sorte = e != nullptr ? e->FOperateur : nullptr;
+        unsigned situation = (precedent != nullptr ? 1U : 0U) | (suivant != nullptr ? 2U : 0U);
+        if (e == nullptr && static_cast<const entier*>(x)->valeur < 0) situation |= 4U;
+        if (parent.operateur == op::multiplier && suivant != nullptr && EstAtome(PremierAffiche(suivant)))
+            situation |= 8U;
+        const uint64_t version = VersionOperateurs();
+        if (version != version_) {
+            entrees_.fill(Entree{});
+            version_ = version;
+        }
+        const auto h = (reinterpret_cast<std::uintptr_t>(parent.operateur) >> 4U) * 31U +
+                       (reinterpret_cast<std::uintptr_t>(sorte) >> 4U) * 7U + situation;
+        Entree& entree = entrees_[h % entrees_.size()];
+        if (!entree.connue || entree.operateur != parent.operateur || entree.sorte != sorte ||
+            entree.situation != situation)
+            entree = {parent.operateur, sorte, situation, true,
+                      ABesoinDeParentheses(parent, argument, precedent, suivant)};
+        return entree.reponse;
+    }
+
+private:
+    struct Entree {
+        Alo* operateur = nullptr;
+        Alo* sorte = nullptr;
+        unsigned situation = 0;
+        bool connue = false;
+        bool reponse = false;
+    };
+    std::array<Entree, 256> entrees_{};
+    uint64_t version_ = UINT64_MAX;
+};
+
+// Whether the argument is bracketed: atoms (not under a cursor) by their kept
+// answers.
+bool Entre(const Parent& parent, Alo* argument, Alo* precedent, Alo* suivant) {
+    static DecisionsAtomes atomes;
+    Alo* x = SousMarqueurs(argument);
+    const ExpNonEnt* e = CommeExp(x);
+    if (EstEntier(x) || (e != nullptr && e->Classe() == ClasseExp::zeroaire && e->FOperateur != op::curseur))
+        return atomes.Decision(parent, argument, x, precedent, suivant);
+    return ABesoinDeParentheses(parent, argument, precedent, suivant);
 }
 
 bool EstOperateurQuotient(Alo* x) { return x == op::diviser || x == op::deuxpoints; }
@@ -154,11 +225,12 @@ bool EstNaturelEcrit(Alo* x) {
 }
 
 liste* ParentheserArguments(Alo* operateur, liste* arguments) {
+    const Parent parent(operateur);
     const liste* premiereEntre = nullptr;
     Alo* precedent = nullptr;
     for (const liste* c = arguments; c != nullptr && premiereEntre == nullptr; c = c->reste) {
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        if (ABesoinDeParentheses(operateur, c->premier, precedent, suivant)) premiereEntre = c;
+        if (Entre(parent, c->premier, precedent, suivant)) premiereEntre = c;
         precedent = c->premier;
     }
     if (premiereEntre == nullptr) return arguments;
@@ -170,7 +242,7 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
     for (const liste* c = arguments; c != nullptr; c = c->reste) {
         apres = apres || c == premiereEntre;
         Alo* suivant = c->reste != nullptr ? c->reste->premier : nullptr;
-        const bool entre = apres && ABesoinDeParentheses(operateur, c->premier, precedent, suivant);
+        const bool entre = apres && Entre(parent, c->premier, precedent, suivant);
         resultat.Ajouter(entre ? CreerExp(op::parenthese, nullptr, Liste1(c->premier)) : c->premier);
         precedent = c->premier;
     }

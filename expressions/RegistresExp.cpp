@@ -44,8 +44,14 @@ uint64_t HacherValeur(const Alo* x) {
         }
         case Genre::liste: {
             uint64_t h = 0x1157;
-            for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste)
-                h = Melanger(h, HacherValeur(c->premier));
+            for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste) {
+                // Nodes, whole numbers and symbols, the usual elements, by
+                // identity as below without a call.
+                const Alo* e = c->premier;
+                const bool parIdentite = e != nullptr && (e->genre() == Genre::expression ||
+                                                          e->genre() == Genre::entier || e->genre() == Genre::symbole);
+                h = Melanger(h, parIdentite ? std::hash<const void*>{}(e) : HacherValeur(e));
+            }
             return h;
         }
         default: return std::hash<const void*>{}(x);

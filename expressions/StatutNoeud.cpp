@@ -66,48 +66,69 @@ void InitialiserAtome(ExpNonEnt* n) {
     n->SetStatut(faute);
 }
 
-// Variable and Variables from the arguments.
-// When the arguments bring no variable beyond those of the first one that has
-// some, the node shares that argument's list.
-void CalculerVariables(ExpNonEnt* n) {
-    Alo* commune = nullptr;
-    liste* premiere = nullptr;
+// The cells of a composite node's arguments.
+const liste* Cellules(const ExpNonEnt* n) {
+    return EstListe(n->FArguments) ? static_cast<const liste*>(n->FArguments) : nullptr;
+}
+
+// The distinct variables of the arguments in order; `premiere`, the first
+// argument's list, when the others bring none beyond it.
+liste* VariablesReunies(const ExpNonEnt* n, liste* premiere) {
     bool autres = false;
     // A reused buffer: the walk never creates nodes.
     static std::vector<Alo*> vues;
     vues.clear();
-    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) {
-        Alo* argument = Premier(a);
-        if (!EstExpression(argument)) continue;
-        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
+    for (const liste* c = Cellules(n); c != nullptr; c = c->reste) {
+        ExpNonEnt* argument = CommeExp(c->premier);
+        if (argument == nullptr) continue;
         liste* variables = argument->Variables();
-        if (premiere == nullptr && variables != nullptr) premiere = variables;
-        for (Alo* v = variables; EstListe(v); v = Reste(v)) {
-            if (std::find(vues.begin(), vues.end(), Premier(v)) != vues.end()) continue;
-            vues.push_back(Premier(v));
+        for (const liste* v = variables; v != nullptr; v = v->reste) {
+            if (std::find(vues.begin(), vues.end(), v->premier) != vues.end()) continue;
+            vues.push_back(v->premier);
             autres = autres || variables != premiere;
         }
     }
-    n->SetVariable(commune);
-    if (!autres) {
-        n->SetVariables(premiere);
-        return;
-    }
+    if (!autres) return premiere;
     ConstructeurListe toutes;
     for (Alo* v : vues) toutes.Ajouter(v);
-    n->SetVariables(toutes.Resultat());
+    return toutes.Resultat();
+}
+
+// Variable and Variables from the arguments. When the arguments bring no
+// variable beyond those of the first one that has some, the node shares that
+// argument's list.
+void CalculerVariables(ExpNonEnt* n) {
+    Alo* commune = nullptr;
+    liste* premiere = nullptr;
+    bool plusieursListes = false;
+    for (const liste* c = Cellules(n); c != nullptr; c = c->reste) {
+        // Whole numbers hold no variable.
+        ExpNonEnt* argument = CommeExp(c->premier);
+        if (argument == nullptr) continue;
+        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
+        liste* variables = argument->Variables();
+        if (premiere == nullptr) premiere = variables;
+        else if (variables != nullptr && variables != premiere) plusieursListes = true;
+    }
+    n->SetVariable(commune);
+    n->SetVariables(plusieursListes ? VariablesReunies(n, premiere) : premiere);
+}
+
+Alo* TypeDe(Alo* x) {
+    if (ExpNonEnt* e = CommeExp(x)) return e->TypeValeur();
+    return EstExpression(x) ? x->TypeValeur() : sym::quelconque;
 }
 
 // Checks each argument's type against the expected one; answers the
 // combined type of the arguments.
-Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
-    Alo* attendus = Resume(OperateurDe(n)).typesArguments;
+Alo* TypesArguments(ExpNonEnt* n, const ResumeOperateur& r, ConstructeurListe& erreurs) {
+    Alo* attendus = r.typesArguments;
     Alo* combine = sym::quelconque;
     Alo* premierType = nullptr;
     int32_t i = 0;
-    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a), ++i) {
-        Alo* argument = Premier(a);
-        Alo* type = EstExpression(argument) ? argument->TypeValeur() : sym::quelconque;
+    for (const liste* c = Cellules(n); c != nullptr; c = c->reste, ++i) {
+        Alo* argument = c->premier;
+        Alo* type = TypeDe(argument);
         if (i == 0) premierType = type;
         Alo* attendu = Premier(attendus);
         if (Reste(attendus) != nullptr) attendus = Reste(attendus);
@@ -126,8 +147,8 @@ Alo* TypesArguments(ExpNonEnt* n, ConstructeurListe& erreurs) {
     return combine;
 }
 
-void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
-    for (Alo* c = Resume(OperateurDe(n)).contraintes; EstListe(c); c = Reste(c)) {
+void Contraintes(ExpNonEnt* n, const ResumeOperateur& r, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
+    for (Alo* c = r.contraintes; EstListe(c); c = Reste(c)) {
         Alo* triplet = Premier(c);
         Alo* argument = Nieme(static_cast<liste*>(n->FArguments), ValeurEntiere(Premier(triplet)));
         if (!EstExpression(argument) || argument->TypeValeur() == sym::erreur) continue;
@@ -139,12 +160,12 @@ void Contraintes(ExpNonEnt* n, ConstructeurListe& erreurs, ConstructeurListe& in
 
 int32_t EntierDe(Alo* x) { return EstExpression(x) ? x->ValNumInteger() : kEntierIndefini; }
 
-Alo* TypeResultat(ExpNonEnt* n, Alo* combine, const VerdictNoeud& v) {
-    if (Resume(n->FOperateur).nonUnique) return sym::raisonnement;
+Alo* TypeResultat(const ResumeOperateur& r, bool nonUnique, Alo* combine, const VerdictNoeud& v) {
+    if (nonUnique) return sym::raisonnement;
     if (v.erreurs != nullptr || v.indefinis != nullptr) return sym::erreur;
     Alo* type = sym::quelconque;
     bool idem = false;
-    for (Alo* t = Resume(OperateurDe(n)).typesResultat; EstListe(t); t = Reste(t)) {
+    for (Alo* t = r.typesResultat; EstListe(t); t = Reste(t)) {
         if (Premier(t) == sym::idem) idem = true;
         else type = Joindre(type, Premier(t));
         if (type == nullptr) return sym::erreur;
@@ -155,17 +176,21 @@ Alo* TypeResultat(ExpNonEnt* n, Alo* combine, const VerdictNoeud& v) {
 }
 
 void InitialiserComposite(ExpNonEnt* n) {
+    // The summaries read once: the checks below define no operator.
+    const ResumeOperateur r = Resume(OperateurDe(n));
+    const bool nonUnique = Resume(n->FOperateur).nonUnique;
     CalculerVariables(n);
     ConstructeurListe erreurs;
     ConstructeurListe indefinis;
-    Alo* combine = TypesArguments(n, erreurs);
-    Contraintes(n, erreurs, indefinis);
+    Alo* combine = TypesArguments(n, r, erreurs);
+    Contraintes(n, r, erreurs, indefinis);
     VerdictNoeud v{sym::BienForme, sym::BienForme, erreurs.Resultat(), indefinis.Resultat()};
     servicesAlgebre.verifierArguments(n, v);
     if (v.erreurs != nullptr) v.statut = sym::hors_domaine;
     if (v.indefinis != nullptr) v.statut = sym::indefini;
     Alo* statutArguments = sym::BienForme;
-    for (Alo* a = n->FArguments; EstListe(a); a = Reste(a)) statutArguments = PireStatut(statutArguments, StatutDe(Premier(a)));
+    for (const liste* c = Cellules(n); c != nullptr; c = c->reste)
+        statutArguments = PireStatut(statutArguments, StatutDe(c->premier));
 
     if (n->FOperateur == op::puissance && v.statut == sym::BienForme && EntierDe(Premier(n->FArguments)) == 0 &&
         EntierDe(Second(n->FArguments)) < 1) {
@@ -180,7 +205,7 @@ void InitialiserComposite(ExpNonEnt* n) {
     }
     v.statut = PireStatut(statutArguments, v.statut);
     if (n->FOperateur == op::ouvrante || n->FOperateur == op::fermante) v.statut = PireStatut(v.statut, sym::inacheve);
-    n->SetTypeValeur(TypeResultat(n, combine, v));
+    n->SetTypeValeur(TypeResultat(r, nonUnique, combine, v));
     servicesAlgebre.verifierLimites(n, v);
 
     n->SetNumArgErr(v.erreurs);
@@ -191,11 +216,15 @@ void InitialiserComposite(ExpNonEnt* n) {
 
 }  // namespace
 
-Alo* PireStatut(Alo* a, Alo* b) { return RangStatut(a) >= RangStatut(b) ? a : b; }
+Alo* PireStatut(Alo* a, Alo* b) {
+    if (a == b || b == sym::BienForme) return a;
+    return RangStatut(a) >= RangStatut(b) ? a : b;
+}
 
 Alo* StatutDe(Alo* x) {
     if (!EstExpression(x)) return sym::BienForme;
-    Alo* s = x->Statut();
+    ExpNonEnt* e = CommeExp(x);
+    Alo* s = e != nullptr ? e->Statut() : x->Statut();
     return s != nullptr ? s : sym::BienForme;
 }
 

@@ -257,5 +257,28 @@ TEST_F(Creation, UnePrioriteChangeeEstSuivie) {
     Liberer(arguments);
 }
 
+// Atom arguments are bracketed by answers kept per kind of atom: a priority
+// of their kind changed since brackets them anew, and restored unbrackets them.
+TEST_F(Creation, UnePrioriteChangeeDesVariablesEstSuivie) {
+    symbole* large = [] {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        return DefinirOperateur(LireTexte("{[nom op_large] [arite 2] [priorite 10] [lu \"large\"] [infixe \" large \"]}"));
+    }();
+    const int32_t prioriteVariables = Priorite(op::var);
+    const auto prioriteDesVariables = [](int32_t priorite) {
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        put_prop(op::var, Entier(priorite), sym::priorite);
+    };
+    const auto creer = [large] { return CreerExp(large, nullptr, Liste2(V("a"), V("c"))); };
+    Alo* avant = creer();
+    EXPECT_EQ(Premier(avant->Arguments()), V("a"));
+    prioriteDesVariables(5);
+    Alo* apres = creer();
+    EXPECT_EQ(OperateurDe(Premier(apres->Arguments())), op::parenthese);
+    EXPECT_EQ(OperateurDe(Second(apres->Arguments())), op::parenthese);
+    prioriteDesVariables(prioriteVariables);
+    EXPECT_EQ(creer(), avant);
+}
+
 }  // namespace
 }  // namespace quorvin
