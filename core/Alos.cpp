@@ -140,9 +140,7 @@ void RendrePermanent(Alo* x) { EleverNiveau(x, kZrefPermanent); }
 void RendreDurable(Alo* x) { EleverNiveau(x, NiveauCreation()); }
 void RendreDurableT(Alo* x) { EleverNiveau(x, NiveauCreationT()); }
 
-void ProtegerComme(Alo* v, const Alo* conteneur) {
-    // Nothing raises a permanent value.
-    if (v == nullptr || JamaisLibere(v) || v->Zref() == kZrefPermanent) return;
+int16_t NiveauProtection(const Alo* conteneur) {
     const int16_t zc = ZrefDe(conteneur);
     int16_t niveau = NiveauCreation();
     if (zc == kZrefPermanent) niveau = kZrefPermanent;
@@ -150,7 +148,13 @@ void ProtegerComme(Alo* v, const Alo* conteneur) {
     // Never below the container's own level, or a purge that keeps the
     // container would reclaim its content.
     if (zc >= kZrefDurable && niveau < zc) niveau = zc;
-    EleverNiveau(v, niveau);
+    return niveau;
+}
+
+void ProtegerComme(Alo* v, const Alo* conteneur) {
+    // Nothing raises a permanent value.
+    if (v == nullptr || JamaisLibere(v) || v->Zref() == kZrefPermanent) return;
+    EleverNiveau(v, NiveauProtection(conteneur));
 }
 
 void Retenir(Alo* v, const Alo* conteneur) {

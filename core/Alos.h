@@ -207,6 +207,8 @@ void Affecter(T*& x, V* v);
 void RendrePermanent(Alo* x);
 void RendreDurable(Alo* x);
 void RendreDurableT(Alo* x);
+// The level a value stored in `conteneur` must have, at least.
+int16_t NiveauProtection(const Alo* conteneur);
 // Gives v the level a value stored in `conteneur` must have.
 void ProtegerComme(Alo* v, const Alo* conteneur);
 // Counts one reference to v held by `conteneur`: a counted container adds a

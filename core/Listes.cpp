@@ -12,6 +12,7 @@ namespace quorvin {
 namespace {
 
 liste* NouvelleCellule() {
+    if (const int16_t impose = CellulesAuNiveau::Impose()) return LeMagasin().listes.Prendre(impose);
     const int16_t niveau = NiveauCreation();
     return LeMagasin().listes.Prendre(niveau == kZrefDurable ? 0 : niveau);
 }
@@ -19,8 +20,8 @@ liste* NouvelleCellule() {
 // Retenir, the container being a cell.
 void RetenirDans(const liste* cellule, Alo* v) {
     const int16_t niveau = cellule->Zref();
-    if (niveau >= kZrefDurable) EleverNiveau(v, niveau);
-    else AjouterRef(v);
+    if (niveau < kZrefDurable) AjouterRef(v);
+    else if (v != nullptr && v->Zref() < niveau) EleverNiveau(v, niveau);
 }
 
 }  // namespace

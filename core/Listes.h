@@ -50,6 +50,26 @@ inline liste* EnListe(Alo* x, std::string_view operation) {
     return static_cast<liste*>(x);
 }
 
+// While one lives, new cells are taken at `niveau` itself, the durable
+// level included (whose cells are otherwise counted until stored): for a
+// list built only to be kept in a container of that level, which then has
+// nothing to raise. `CellulesAuNiveau(0)` puts the usual cells back for a
+// while, for instance to build a node held by such a list.
+class CellulesAuNiveau {
+public:
+    explicit CellulesAuNiveau(int16_t niveau) : avant_(niveauImpose_) { niveauImpose_ = niveau; }
+    ~CellulesAuNiveau() { niveauImpose_ = avant_; }
+    CellulesAuNiveau(const CellulesAuNiveau&) = delete;
+    CellulesAuNiveau& operator=(const CellulesAuNiveau&) = delete;
+
+    // 0 when none lives.
+    static int16_t Impose() { return niveauImpose_; }
+
+private:
+    static inline int16_t niveauImpose_ = 0;
+    int16_t avant_;
+};
+
 // Construction.
 liste* Cons(Alo* a, Alo* l);
 liste* Liste1(Alo* a);

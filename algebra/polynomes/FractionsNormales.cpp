@@ -156,7 +156,7 @@ std::optional<Fraction<C>> FractionGardee(Alo* e, symbole* cle) {
         return FractionDePolynome(PolynomeConstant(*Constante(e, C{})));
     ExpNonEnt* n = CommeExp(e);
     if (n == nullptr) return std::nullopt;
-    return FormeGardee(
+    return FormeGardee<EcritureForme::niveauDuNoeud>(
         n, cle, std::optional<Fraction<C>>(), LireFraction<C>,
         [](Alo* x) { return Terminer(CalculerFraction<C>(x)); },
         [](const std::optional<Fraction<C>>& f) -> Alo* { return f ? ListeDeFraction(*f) : Echec(); });
@@ -270,7 +270,7 @@ std::optional<Polynome<long double>> PolynomeApproxDe(Alo* e) {
     if (n == nullptr) return std::nullopt;
     // The zero polynomial is the empty list, which a property cannot tell
     // from an absent one: it is computed again, from its arguments' forms.
-    return FormeGardee(
+    return FormeGardee<EcritureForme::niveauDuNoeud>(
         n, sym::MultiPolyNormalApprox, std::optional<Polynome<long double>>(),
         [](Alo* memo) { return memo == Echec() ? std::nullopt : PolynomeApproxDeListe(memo); }, CalculerPolynome,
         [](const std::optional<Polynome<long double>>& p) -> Alo* { return p ? ListeDePolynome(*p) : Echec(); });

@@ -15,7 +15,12 @@ Alo* CoefficientEnListe(long double c) { return Decimal(c); }
 
 liste* ListeUn(long double) { return ListePolynomeUnApproche(); }
 liste* ListeUn(const CoefficientExact&) { return ListePolynomeUnExact(); }
-Alo* CoefficientEnListe(const CoefficientExact& c) { return ExpressionCoefficient(c); }
+// An exact coefficient may be a node: it is built with the cells of the
+// current level, whatever level the list's own cells are taken at.
+Alo* CoefficientEnListe(const CoefficientExact& c) {
+    CellulesAuNiveau niveauCourant(0);
+    return ExpressionCoefficient(c);
+}
 
 std::optional<long double> CoefficientDeListe(Alo* x, long double) {
     if (EstEntier(x)) return ValeurEntiere(x);
