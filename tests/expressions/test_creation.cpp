@@ -262,7 +262,8 @@ TEST_F(Creation, UnePrioriteChangeeEstSuivie) {
 TEST_F(Creation, UnePrioriteChangeeDesVariablesEstSuivie) {
     symbole* large = [] {
         Temporaire permanents(niveauxCreation, kNiveauxPermanents);
-        return DefinirOperateur(LireTexte("{[nom op_large] [arite 2] [priorite 10] [lu \"large\"] [infixe \" large \"]}"));
+        return DefinirOperateur(
+            LireTexte("{[nom op_large] [arite 2] [priorite 10] [lu \"large\"] [infixe \" large \"]}"));
     }();
     const int32_t prioriteVariables = Priorite(op::var);
     const auto prioriteDesVariables = [](int32_t priorite) {
