@@ -1,5 +1,7 @@
 #include "algebra/polynomes/DivisionPolynomes.h"
 
+#include <algorithm>
+
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "core/Listes.h"
 #include "expressions/Exps.h"
@@ -29,53 +31,65 @@ std::optional<Polynome<C>> Unitaire(const Polynome<C>& p) {
     return EchellePolynome(p, inverse);
 }
 
+// The division of p by q into `reste`, and into `quotient` when it is given
+// (else its terms are only counted, for the size cap); false where
+// QuotientPolyMultiVarMono answers nothing.
+template <class C>
+bool Diviser(const Polynome<C>& p, const Polynome<C>& q, Polynome<C>& reste, Polynome<C>* quotient) {
+    if (q.empty()) return false;
+    C inverseTete;
+    if (!InverseCoefficient(q.back().coefficient, inverseTete)) return false;
+    if (EstConstant(q)) {
+        auto echelle = EchellePolynome(p, inverseTete);
+        if (!echelle) return false;
+        if (quotient != nullptr) *quotient = std::move(*echelle);
+        reste.clear();
+        return true;
+    }
+    if (q.back().variables.size() != 1) return false;
+    const symbole* x = q.back().variables[0].variable;
+    const int32_t c = q.back().variables[0].exposant;
+    for (const Monome<C>& m : q)
+        if (ExposantSeul(m.variables, x) < 0) return false;
+    reste = p;
+    std::size_t termes = 0;
+    TamponsProduit<C> tampons;
+    while (!reste.empty()) {
+        const int32_t a = ExposantSeul(reste.back().variables, x);
+        if (a < 0) return false;
+        if (a < c) break;
+        Monome<C> terme{C{}, {}};
+        if (!ProduitCoefficients(reste.back().coefficient, inverseTete, terme.coefficient)) return false;
+        if (a > c) terme.variables.push_back({x, a - c});
+        if (!RetrancherProduitParMonome(reste, terme, q, tampons) || ++termes > kMonomesMaximum) return false;
+        if (quotient != nullptr) quotient->push_back(std::move(terme));
+        if (!reste.empty() && ExposantSeul(reste.back().variables, x) == a) return false;
+    }
+    // The terms came in decreasing degree.
+    if (quotient != nullptr) std::reverse(quotient->begin(), quotient->end());
+    return true;
+}
+
 }  // namespace
 
 template <class C>
 std::optional<DivisionPolynomes<C>> QuotientPolyMultiVarMono(const Polynome<C>& p, const Polynome<C>& q) {
-    if (q.empty()) return std::nullopt;
-    C inverseTete;
-    if (!InverseCoefficient(q.back().coefficient, inverseTete)) return std::nullopt;
-    if (EstConstant(q)) {
-        auto quotient = EchellePolynome(p, inverseTete);
-        if (!quotient) return std::nullopt;
-        return DivisionPolynomes<C>{std::move(*quotient), {}};
-    }
-    if (q.back().variables.size() != 1) return std::nullopt;
-    const symbole* x = q.back().variables[0].variable;
-    const int32_t c = q.back().variables[0].exposant;
-    for (const Monome<C>& m : q)
-        if (ExposantSeul(m.variables, x) < 0) return std::nullopt;
-    DivisionPolynomes<C> d{{}, p};
-    while (!d.reste.empty()) {
-        const int32_t a = ExposantSeul(d.reste.back().variables, x);
-        if (a < 0) return std::nullopt;
-        if (a < c) break;
-        Monome<C> terme{C{}, {}};
-        if (!ProduitCoefficients(d.reste.back().coefficient, inverseTete, terme.coefficient)) return std::nullopt;
-        if (a > c) terme.variables.push_back({x, a - c});
-        auto produit = ProduitParMonome(terme, q);
-        auto reste = produit ? SommePolynomes(d.reste, OpposePolynome(*produit)) : std::nullopt;
-        if (!reste || d.quotient.size() + 1 > kMonomesMaximum) return std::nullopt;
-        // The terms come in decreasing degree: each new one goes first.
-        d.quotient.insert(d.quotient.begin(), std::move(terme));
-        d.reste = std::move(*reste);
-        if (!d.reste.empty() && ExposantSeul(d.reste.back().variables, x) == a) return std::nullopt;
-    }
+    DivisionPolynomes<C> d;
+    if (!Diviser(p, q, d.reste, &d.quotient)) return std::nullopt;
     return d;
 }
 
 template <class C>
 std::optional<Polynome<C>> PgcdPoly(const Polynome<C>& p, const Polynome<C>& q) {
-    std::optional<Polynome<C>> a = p;
+    Polynome<C> a = p;
     std::optional<Polynome<C>> b = Unitaire(q);
+    Polynome<C> reste;
     for (int etape = 0; b && !b->empty(); ++etape) {
-        const auto division = etape < kEtapesPgcdMaximum ? QuotientPolyMultiVarMono(*a, *b) : std::nullopt;
-        if (!division) return std::nullopt;
-        a = std::move(b);
-        b = Unitaire(division->reste);
+        if (etape >= kEtapesPgcdMaximum || !Diviser<C>(a, *b, reste, nullptr)) return std::nullopt;
+        a = std::move(*b);
+        b = Unitaire(reste);
     }
-    return b ? Unitaire(*a) : std::nullopt;
+    return b ? Unitaire(a) : std::nullopt;
 }
 
 template std::optional<DivisionPolynomes<long double>> QuotientPolyMultiVarMono(const Polynome<long double>&,

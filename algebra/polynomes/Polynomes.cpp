@@ -63,6 +63,67 @@ std::optional<Polynome<C>> Reduire(Polynome<C> termes) {
     return termes;
 }
 
+// r = p + q, or p − q with `retrancher`; r's storage is reused.
+template <class C>
+bool SommeDans(const Polynome<C>& p, const Polynome<C>& q, bool retrancher, Polynome<C>& r) {
+    r.clear();
+    r.reserve(p.size() + q.size());
+    auto i = p.begin();
+    auto j = q.begin();
+    while (i != p.end() || j != q.end()) {
+        const int ordre = i == p.end() ? 1 : j == q.end() ? -1 : ComparerPartiesVariables(i->variables, j->variables);
+        if (ordre < 0) {
+            r.push_back(*i++);
+        } else if (ordre > 0) {
+            r.push_back(*j++);
+            if (retrancher) r.back().coefficient = OpposeCoefficient(r.back().coefficient);
+        } else {
+            C somme;
+            if (!SommeCoefficients(i->coefficient, retrancher ? OpposeCoefficient(j->coefficient) : j->coefficient,
+                                   somme))
+                return false;
+            if (!EstCoefficientNul(somme)) r.push_back({somme, i->variables});
+            ++i;
+            ++j;
+        }
+    }
+    return Verifie(r);
+}
+
+// r = m·p; r's storage is reused.
+template <class C>
+bool ProduitParMonomeDans(const Monome<C>& m, const Polynome<C>& p, Polynome<C>& r) {
+    if (m.variables.empty() && EstCoefficientUn(m.coefficient)) {
+        r = p;
+        return true;
+    }
+    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) {
+        r.assign(1, m);
+        return true;
+    }
+    r.clear();
+    if (p.empty()) return true;
+    if (p.size() > kTravailProduitMaximum) return false;
+    r.reserve(p.size());
+    bool ordonnes = true;
+    for (const Monome<C>& b : p) {
+        Monome<C> t;
+        if (!ProduitCoefficients(m.coefficient, b.coefficient, t.coefficient) ||
+            !ProduitParties(m.variables, b.variables, t.variables))
+            return false;
+        ordonnes = ordonnes && (r.empty() || ComparerPartiesVariables(r.back().variables, t.variables) < 0);
+        r.push_back(std::move(t));
+    }
+    if (!ordonnes) {
+        auto reduit = Reduire(std::move(r));
+        if (!reduit) return false;
+        r = std::move(*reduit);
+        return true;
+    }
+    std::erase_if(r, [](const Monome<C>& t) { return EstCoefficientNul(t.coefficient); });
+    return Verifie(r);
+}
+
 }  // namespace
 
 bool VariableAvant(const symbole* a, const symbole* b) { return a != b && a->cle < b->cle; }
@@ -108,24 +169,7 @@ bool EstConstant(const Polynome<C>& p) {
 template <class C>
 std::optional<Polynome<C>> SommePolynomes(const Polynome<C>& p, const Polynome<C>& q) {
     Polynome<C> r;
-    r.reserve(p.size() + q.size());
-    auto i = p.begin();
-    auto j = q.begin();
-    while (i != p.end() || j != q.end()) {
-        const int ordre = i == p.end() ? 1 : j == q.end() ? -1 : ComparerPartiesVariables(i->variables, j->variables);
-        if (ordre < 0) {
-            r.push_back(*i++);
-        } else if (ordre > 0) {
-            r.push_back(*j++);
-        } else {
-            C somme;
-            if (!SommeCoefficients(i->coefficient, j->coefficient, somme)) return std::nullopt;
-            if (!EstCoefficientNul(somme)) r.push_back({somme, i->variables});
-            ++i;
-            ++j;
-        }
-    }
-    if (!Verifie(r)) return std::nullopt;
+    if (!SommeDans(p, q, false, r)) return std::nullopt;
     return r;
 }
 
@@ -151,25 +195,16 @@ std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome
 
 template <class C>
 std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p) {
-    if (m.variables.empty() && EstCoefficientUn(m.coefficient)) return p;
-    if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return Polynome<C>{m};
-    if (p.empty()) return Polynome<C>{};
-    if (p.size() > kTravailProduitMaximum) return std::nullopt;
-    Polynome<C> termes;
-    termes.reserve(p.size());
-    bool ordonnes = true;
-    for (const Monome<C>& b : p) {
-        Monome<C> t;
-        if (!ProduitCoefficients(m.coefficient, b.coefficient, t.coefficient) ||
-            !ProduitParties(m.variables, b.variables, t.variables))
-            return std::nullopt;
-        ordonnes = ordonnes && (termes.empty() || ComparerPartiesVariables(termes.back().variables, t.variables) < 0);
-        termes.push_back(std::move(t));
-    }
-    if (!ordonnes) return Reduire(std::move(termes));
-    std::erase_if(termes, [](const Monome<C>& t) { return EstCoefficientNul(t.coefficient); });
-    if (!Verifie(termes)) return std::nullopt;
-    return termes;
+    Polynome<C> r;
+    if (!ProduitParMonomeDans(m, p, r)) return std::nullopt;
+    return r;
+}
+
+template <class C>
+bool RetrancherProduitParMonome(Polynome<C>& p, const Monome<C>& m, const Polynome<C>& q, TamponsProduit<C>& t) {
+    if (!ProduitParMonomeDans(m, q, t.produit) || !SommeDans(p, t.produit, true, t.somme)) return false;
+    std::swap(p, t.somme);
+    return true;
 }
 
 template <class C>
@@ -225,6 +260,8 @@ Polynome<C> OpposePolynome(const Polynome<C>& p) {
     template std::optional<Polynome<C>> SommePolynomes<C>(const Polynome<C>&, const Polynome<C>&);   \
     template std::optional<Polynome<C>> ProduitPolynomes<C>(const Polynome<C>&, const Polynome<C>&); \
     template std::optional<Polynome<C>> ProduitParMonome<C>(const Monome<C>&, const Polynome<C>&);  \
+    template bool RetrancherProduitParMonome<C>(Polynome<C>&, const Monome<C>&, const Polynome<C>&,  \
+                                                TamponsProduit<C>&);                             \
     template std::optional<Polynome<C>> PuissancePolynome<C>(const Polynome<C>&, int32_t);      \
     template std::optional<Polynome<C>> EchellePolynome<C>(const Polynome<C>&, const C&);       \
     template Polynome<C> OpposePolynome<C>(const Polynome<C>&);

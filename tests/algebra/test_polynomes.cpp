@@ -271,6 +271,57 @@ INSTANTIATE_TEST_SUITE_P(
                     CasProduitParMonome{"quatre_variables", "xyzw", "x^2y+zw+xyzw+1"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
+// p − m·q in place, with buffers reused from one row to the next, is the
+// difference of the polynomials: terms that cancel, the decimal kind of the
+// coefficients, a coefficient out of range, near-zero approximate sums.
+struct CasRetranchement {
+    const char* nom;
+    const char* p;
+    const char* monome;
+    const char* q;
+};
+
+class Retranchements : public test::TestAlgebre, public testing::WithParamInterface<CasRetranchement> {
+protected:
+    template <class C>
+    static void Comparer(Polynome<C> p, const Monome<C>& m, const Polynome<C>& q, TamponsProduit<C>& tampons) {
+        const auto produit = ProduitParMonome(m, q);
+        const auto attendu = produit ? SommePolynomes(p, OpposePolynome(*produit)) : std::nullopt;
+        const bool obtenu = RetrancherProduitParMonome(p, m, q, tampons);
+        ASSERT_EQ(obtenu, attendu.has_value());
+        if (obtenu) {
+            EXPECT_EQ(Texte(ListeDePolynome(p)), Texte(ListeDePolynome(*attendu)));
+        }
+    }
+};
+
+TEST_P(Retranchements, CommeLaDifferenceDesPolynomes) {
+    static TamponsProduit<CoefficientExact> exacts;
+    static TamponsProduit<long double> approches;
+    const Polynome<CoefficientExact> m = Numerateur(GetParam().monome);
+    ASSERT_EQ(m.size(), 1u);
+    Comparer(Numerateur(GetParam().p), m[0], Numerateur(GetParam().q), exacts);
+    const auto p = PolynomeApproxDe(Formule(GetParam().p));
+    const auto monome = PolynomeApproxDe(Formule(GetParam().monome));
+    const auto q = PolynomeApproxDe(Formule(GetParam().q));
+    ASSERT_TRUE(p && monome && q);
+    Comparer(*p, (*monome)[0], *q, approches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Retranchements,
+    testing::Values(CasRetranchement{"pas_de_division", "x^3+3x^2+3x+2", "x^2", "x+1"},
+                    CasRetranchement{"tout_s_annule", "2x^2+2x", "2x", "x+1"},
+                    CasRetranchement{"termes_nouveaux", "x^3+1", "x", "x^2-x+5"},
+                    CasRetranchement{"par_un", "x^2+1", "1", "x^2-4"},
+                    CasRetranchement{"de_un", "x^2+1", "3x", "1"},
+                    CasRetranchement{"decimaux", "0,5x^2+0,25", "0,5x", "x+0,5"},
+                    CasRetranchement{"racine", "rac2 x^2+1", "rac2 x", "x-rac2"},
+                    CasRetranchement{"debordement", "x^2+1", "2000000000x", "x+2000000000"},
+                    CasRetranchement{"presque_nul", "0,1x+0,2x+1", "2", "0,15x"},
+                    CasRetranchement{"deux_variables", "x^2y+y", "xy", "x+y"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 TEST_F(Polynomes, OperationsSurLesListes) {
     Alo* p = PolyMultiVarApprox(Formule("x+1"));
     Alo* q = PolyMultiVarApprox(Formule("x-1"));
