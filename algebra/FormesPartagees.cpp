@@ -1,10 +1,12 @@
 #include "algebra/FormesPartagees.h"
 
 #include <array>
+#include <unordered_map>
 
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/SymbolesPredefinis.h"
+#include "core/Temporaire.h"
 
 namespace quorvin {
 
@@ -16,6 +18,7 @@ constexpr int32_t kNumerateurMaximum = 64;
 constexpr int32_t kDenominateurMaximum = 8;
 constexpr int32_t kDegreNumerateurMaximum = 16;
 constexpr int32_t kDegreDenominateurMaximum = 8;
+constexpr int32_t kExposantMaximum = 8;
 
 struct Formes {
     std::array<std::array<liste*, kDenominateurMaximum>, 2 * kNumerateurMaximum + 1> fractions{};
@@ -24,6 +27,9 @@ struct Formes {
     std::array<std::array<liste*, kDegreDenominateurMaximum>, kDegreNumerateurMaximum> degres{};
     liste* unApproche = nullptr;
     liste* unExact = nullptr;
+    // By variable, the pairs of exponents 1 to kExposantMaximum made so far;
+    // symbols are never freed, so neither are these.
+    std::unordered_map<const symbole*, std::array<liste*, kExposantMaximum>> facteurs;
 };
 
 Formes& LesFormes() {
@@ -39,6 +45,10 @@ liste* NouvelleDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
 
 liste* NouveauxDegres(int32_t numerateur, int32_t denominateur) {
     return Liste2(Entier(numerateur), Entier(denominateur));
+}
+
+liste* NouveauFacteur(const symbole* variable, int32_t exposant) {
+    return Liste2(const_cast<symbole*>(variable), Entier(exposant));
 }
 
 }  // namespace
@@ -75,5 +85,18 @@ liste* ListeDegres(int32_t numerateur, int32_t denominateur) {
 
 liste* ListePolynomeUnApproche() { return LesFormes().unApproche; }
 liste* ListePolynomeUnExact() { return LesFormes().unExact; }
+
+liste* ListeFacteurVariable(const symbole* variable, int32_t exposant) {
+    if (exposant < 1 || exposant > kExposantMaximum) return NouveauFacteur(variable, exposant);
+    liste*& facteur = LesFormes().facteurs[variable][static_cast<std::size_t>(exposant - 1)];
+    if (facteur == nullptr) {
+        // Made as the set-up makes the others, whatever cells the caller
+        // is taking.
+        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
+        CellulesAuNiveau usuelles(0);
+        facteur = NouveauFacteur(variable, exposant);
+    }
+    return facteur;
+}
 
 }  // namespace quorvin

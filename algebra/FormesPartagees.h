@@ -2,9 +2,11 @@
 // rational decompositions (p q exact tient) of small fractions and of the
 // kinds that have no value, the formal degrees (dn dd) of low degrees, and
 // the constant polynomial 1 of both flavours, the denominator of every
-// polynomial's normal fraction.
+// polynomial's normal fraction, and the pairs (variable exponent) of the
+// monomials of kept polynomials, for low exponents.
 //
-// The algebra's set-up makes them once, permanent: a node that keeps one
+// The algebra's set-up makes them once (a pair when its variable first
+// needs it), permanent: a node that keeps one
 // takes no list cell and no walk to raise it to the node's level, and the
 // purge has nothing of it to reclaim. A kept form is never changed in place
 // (a new value replaces it), so nodes may share it. Larger values get a list
@@ -16,6 +18,7 @@
 namespace quorvin {
 
 class liste;
+class symbole;
 
 void PreparerFormesPartagees();
 
@@ -26,5 +29,7 @@ liste* ListeDegres(int32_t numerateur, int32_t denominateur);
 // The constant polynomial 1 as kept: ((1.0)) approximate, ((1)) exact.
 liste* ListePolynomeUnApproche();
 liste* ListePolynomeUnExact();
+// (variable exponent), a factor of a monomial as kept.
+liste* ListeFacteurVariable(const symbole* variable, int32_t exposant);
 
 }  // namespace quorvin

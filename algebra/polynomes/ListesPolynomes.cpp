@@ -40,7 +40,7 @@ liste* EnListe(const Polynome<C>& p) {
         ConstructeurListe monome;
         monome.Ajouter(CoefficientEnListe(m.coefficient));
         for (const FacteurMonome& f : m.variables)
-            monome.Ajouter(Liste2(const_cast<symbole*>(f.variable), Entier(f.exposant)));
+            monome.Ajouter(ListeFacteurVariable(f.variable, f.exposant));
         monomes.Ajouter(monome.Resultat());
     }
     return monomes.Resultat();

@@ -61,5 +61,24 @@ TEST_F(FormesPartagees, SurviventALaPurgeDesNoeudsQuiLesGardaient) {
     EXPECT_EQ(Gardee(apres, sym::DecompQ), "(8 1 vrai vrai)");
 }
 
+// The pairs (variable exponent) of kept polynomials: shared for low
+// exponents, in both flavours, after a purge as well; a high exponent gets
+// a pair of its own.
+TEST_F(FormesPartagees, FacteursDesMonomesPartages) {
+    // The pair of x^2 in a kept polynomial's leading monomial.
+    const auto paireDeTete = [](Alo* polynome) { return Second(Dernier(static_cast<liste*>(polynome))); };
+    Alo* exacte = Premier(FractionNormale(Formule("3x^2+1")));
+    Alo* paire = paireDeTete(exacte);
+    EXPECT_EQ(Texte(paire), "(x 2)");
+    EXPECT_EQ(ZrefDe(paire), kZrefPermanent);
+    EXPECT_EQ(paireDeTete(Premier(FractionNormaleApprox(Formule("x^2-x")))), paire);
+    LibererTout(kZrefDurable);
+    EXPECT_EQ(Texte(paire), "(x 2)");
+    EXPECT_EQ(paireDeTete(Premier(FractionNormale(Formule("(x+5)^2")))), paire);
+    Alo* haute = paireDeTete(Premier(FractionNormale(Formule("x^20+1"))));
+    EXPECT_EQ(Texte(haute), "(x 20)");
+    EXPECT_LT(ZrefDe(haute), kZrefPermanent);
+}
+
 }  // namespace
 }  // namespace quorvin
