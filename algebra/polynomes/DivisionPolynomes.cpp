@@ -1,6 +1,7 @@
 #include "algebra/polynomes/DivisionPolynomes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "core/Listes.h"
@@ -23,9 +24,30 @@ int32_t ExposantSeul(const PartieVariable& v, const symbole* x) {
     return e;
 }
 
+// Whether the product of c by 1 is c itself, as ProduitCoefficients makes
+// it: a finite real, an exact rational (no longer marked decimal after it,
+// since the inverse of 1 is not).
+bool ParUnInchange(long double c) { return std::isfinite(c); }
+bool ParUnInchange(const CoefficientExact& c) { return c.valeur.EstRationnel(); }
+void ApresProduitParUn(long double&) {}
+void ApresProduitParUn(CoefficientExact& c) { c.decimal = false; }
+
 template <class C>
 std::optional<Polynome<C>> Unitaire(const Polynome<C>& p) {
     if (p.empty()) return p;
+    if (EstCoefficientUn(p.back().coefficient) &&
+        std::all_of(p.begin(), p.end(), [](const Monome<C>& m) { return ParUnInchange(m.coefficient); })) {
+        // Already monic: the scaling by 1 without the products, the zero
+        // coefficients dropped as EchellePolynome drops them.
+        Polynome<C> r;
+        r.reserve(p.size());
+        for (const Monome<C>& m : p) {
+            if (EstCoefficientNul(m.coefficient)) continue;
+            r.push_back(m);
+            ApresProduitParUn(r.back().coefficient);
+        }
+        return r;
+    }
     C inverse;
     if (!InverseCoefficient(p.back().coefficient, inverse)) return std::nullopt;
     return EchellePolynome(p, inverse);

@@ -230,6 +230,43 @@ TEST_F(Polynomes, DivisionEtPgcd) {
     EXPECT_EQ(QuotientPolyMultiVarMono(Premier(FractionNormale(Formule("x"))), nullptr), Echec());
 }
 
+// The monic gcd of exact and approximate polynomials: divisors already
+// monic or not, decimal and rational coefficients (a gcd is not written as
+// a decimal: it is scaled by an inverse), a root, a common factor of degree
+// 2, and Euclid's remainders leaving the integer range.
+struct CasPgcd {
+    const char* nom;
+    const char* p;
+    const char* q;
+    const char* exact;
+    const char* approche;
+};
+
+class Pgcds : public test::TestAlgebre, public testing::WithParamInterface<CasPgcd> {};
+
+TEST_P(Pgcds, ExactEtApproche) {
+    EXPECT_EQ(Ecrit(PgcdPoly(Numerateur(GetParam().p), Numerateur(GetParam().q))), GetParam().exact);
+    const auto p = PolynomeApproxDe(Formule(GetParam().p));
+    const auto q = PolynomeApproxDe(Formule(GetParam().q));
+    ASSERT_TRUE(p && q);
+    const auto g = PgcdPoly(*p, *q);
+    EXPECT_EQ(g ? Texte(ListeDePolynome(*g)) : "erreur", GetParam().approche);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Pgcds,
+    testing::Values(
+        CasPgcd{"unitaire_decimal", "x^2-0,25", "x-0,5", "x-1/2", "((-0.500000000) (1.000000000 (x 1)))"},
+        CasPgcd{"unitaire_par_x", "x^2+0,5x", "x", "x", "((1.000000000 (x 1)))"},
+        CasPgcd{"non_unitaire", "2x^2-2", "3x-3", "x-1", "((-1.000000000) (1.000000000 (x 1)))"},
+        CasPgcd{"premiers_entre_eux", "x^3+2", "x^2+1", "1", "((1.000000000))"},
+        CasPgcd{"facteur_de_degre_2", "(x^2-2)(x+3)", "(x^2-2)(x-5)", "x^2-2",
+                "((-2.000000000) (1.000000000 (x 2)))"},
+        CasPgcd{"racine", "rac2 x^2-x", "x-rac2/2", "x-rac2/2", "((-0.707106781) (1.000000000 (x 1)))"},
+        CasPgcd{"hors_limites", "x^3+1000000x+999999", "x^2+1234567x+7654321", "erreur",
+                "((1.000000000))"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 // The product by a monomial is the product by its one-monomial polynomial,
 // in one variable or several, with the shortcuts by 1 and the decimal kind
 // of the coefficients kept.
