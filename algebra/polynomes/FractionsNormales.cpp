@@ -1,5 +1,6 @@
 #include "algebra/polynomes/FractionsNormales.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "algebra/evaluation/Arithmetique.h"
@@ -220,6 +221,15 @@ Alo* ListeGardee(Alo* e, const std::optional<Fraction<C>>& f, symbole* cle) {
     return ListeDeFraction(*f);
 }
 
+// Whether the product of p by 1 (a decimal writing) gives p back, its
+// coefficients' values and decimal marks alike: none is zero, none has a
+// root.
+bool ProduitParUnInchange(const Polynome<CoefficientExact>& p) {
+    return std::all_of(p.begin(), p.end(), [](const Monome<CoefficientExact>& m) {
+        return m.coefficient.valeur.EstRationnel() && !m.coefficient.valeur.EstNul();
+    });
+}
+
 std::optional<Polynome<CoefficientExact>> Mettre(const Polynome<CoefficientExact>& p, Rationnel facteur) {
     return EchellePolynome(p, CoefficientExact{QuadratiqueRationnel(facteur), true});
 }
@@ -252,6 +262,8 @@ std::optional<FractionPolynomes<CoefficientExact>> NormaliserFractionExacte(Frac
         return true;
     });
     const auto facteur = FaireRationnel(ppcmDenominateurs, pgcdNumerateurs);
+    if (facteur == Rationnel{1, 1} && ProduitParUnInchange(f.numerateur) && ProduitParUnInchange(f.denominateur))
+        return f;
     auto n = facteur ? Mettre(f.numerateur, *facteur) : std::nullopt;
     auto d = n ? Mettre(f.denominateur, *facteur) : std::nullopt;
     if (!d) return std::nullopt;

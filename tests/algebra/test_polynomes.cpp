@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasFraction{"relation", "x^2=1", "erreur", "erreur", "(2 0)"},
                     CasFraction{"avec_condition", "x avec x>0", "x", "x", "(1 0)"},
                     CasFraction{"connecteurs", "x=1 et y^3=2", "erreur", "erreur", "(3 0)"},
-                    CasFraction{"constante", "1/2+1/3", "5/6", "5/6", "(0 0)"}),
+                    CasFraction{"constante", "1/2+1/3", "5/6", "5/6", "(0 0)"},
+                    // Whole coefficients, some of decimal writing, without a
+                    // common content; a root beside whole coefficients.
+                    CasFraction{"entiers_decimaux", "(0,5x+1)*2/(x+3)", "{x+2}/{x+3}", "{x+2}/{x+3}", "(1 1)"},
+                    CasFraction{"racine_et_entiers", "(rac2 x+1)/(x+1)", "{rac2x+1}/{x+1}", "{rac2x+1}/{x+1}",
+                                "(1 1)"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 struct CasTexte {
