@@ -56,7 +56,7 @@ std::optional<Fraction<C>> Somme(const Fraction<C>& f, const Fraction<C>& g) {
     }
     const auto nd = ProduitPolynomes(f.numerateur, g.denominateur);
     const auto dn = ProduitPolynomes(g.numerateur, f.denominateur);
-    const auto n = nd && dn ? SommePolynomes(*nd, *dn) : std::nullopt;
+    auto n = nd && dn ? SommePolynomes(*nd, *dn) : std::nullopt;
     auto d = ProduitPolynomes(f.denominateur, g.denominateur);
     if (!n || !d) return std::nullopt;
     return Fraction<C>{std::move(*n), std::move(*d)};
@@ -85,9 +85,9 @@ std::optional<Fraction<C>> Accumuler(Alo* arguments, bool somme) {
 template <class C>
 std::optional<Fraction<C>> Quotient(Alo* dividende, Alo* diviseur) {
     const auto f = FractionDe(dividende, C{});
-    const auto g = f ? FractionDe(diviseur, C{}) : std::nullopt;
+    auto g = f ? FractionDe(diviseur, C{}) : std::nullopt;
     if (!g || g->numerateur.empty()) return std::nullopt;
-    return Produit(*f, Fraction<C>{g->denominateur, g->numerateur});
+    return Produit(*f, Fraction<C>{std::move(g->denominateur), std::move(g->numerateur)});
 }
 
 template <class C>
@@ -118,7 +118,7 @@ std::optional<Fraction<C>> CalculerFraction(Alo* n) {
         return Accumuler<C>(n->Arguments(), operateur == op::plus);
     if (operateur == op::moins) {
         auto f = FractionDe(Argument0(n), C{});
-        if (f) f->numerateur = OpposePolynome(f->numerateur);
+        if (f) f->numerateur = OpposePolynome(std::move(f->numerateur));
         return f;
     }
     if (EstQuotient(operateur)) return Quotient<C>(Argument0(n), Argument1(n));
@@ -144,8 +144,8 @@ liste* ListeDeFraction(const Fraction<C>& f) {
 template <class C>
 std::optional<Fraction<C>> LireFraction(Alo* memo) {
     if (memo == Echec()) return std::nullopt;
-    const auto n = PolynomeDeListe(Premier(memo), C{});
-    const auto d = n ? PolynomeDeListe(Second(memo), C{}) : std::nullopt;
+    auto n = PolynomeDeListe(Premier(memo), C{});
+    auto d = n ? PolynomeDeListe(Second(memo), C{}) : std::nullopt;
     if (!d) return std::nullopt;
     return Fraction<C>{std::move(*n), std::move(*d)};
 }
@@ -176,16 +176,16 @@ std::optional<Polynome<long double>> CalculerPolynome(Alo* n) {
     if (somme || operateur == op::multiplier) {
         std::optional<Polynome<long double>> r;
         for (Alo* a = n->Arguments(); EstListe(a); a = Reste(a)) {
-            const auto p = PolynomeApproxDe(Premier(a));
+            auto p = PolynomeApproxDe(Premier(a));
             if (!p) return std::nullopt;
-            r = !r ? p : somme ? SommePolynomes(*r, *p) : ProduitPolynomes(*r, *p);
+            r = !r ? std::move(p) : somme ? SommePolynomes(*r, *p) : ProduitPolynomes(*r, *p);
             if (!r) return std::nullopt;
         }
         return r;
     }
     if (operateur == op::moins) {
         auto p = PolynomeApproxDe(Argument0(n));
-        if (p) p = OpposePolynome(*p);
+        if (p) p = OpposePolynome(std::move(*p));
         return p;
     }
     if (operateur == op::puissance) {

@@ -247,10 +247,9 @@ std::optional<Polynome<C>> EchellePolynome(const Polynome<C>& p, const C& c) {
 }
 
 template <class C>
-Polynome<C> OpposePolynome(const Polynome<C>& p) {
-    Polynome<C> r = p;
-    for (Monome<C>& m : r) m.coefficient = OpposeCoefficient(m.coefficient);
-    return r;
+Polynome<C> OpposePolynome(Polynome<C> p) {
+    for (Monome<C>& m : p) m.coefficient = OpposeCoefficient(m.coefficient);
+    return p;
 }
 
 #define QV_INSTANCIER(C)                                                                        \
@@ -264,7 +263,7 @@ Polynome<C> OpposePolynome(const Polynome<C>& p) {
                                                 TamponsProduit<C>&);                             \
     template std::optional<Polynome<C>> PuissancePolynome<C>(const Polynome<C>&, int32_t);      \
     template std::optional<Polynome<C>> EchellePolynome<C>(const Polynome<C>&, const C&);       \
-    template Polynome<C> OpposePolynome<C>(const Polynome<C>&);
+    template Polynome<C> OpposePolynome<C>(Polynome<C>);
 
 QV_INSTANCIER(long double)
 QV_INSTANCIER(CoefficientExact)

@@ -86,8 +86,9 @@ template <class C>
 std::optional<Polynome<C>> PuissancePolynome(const Polynome<C>& p, int32_t n);
 template <class C>
 std::optional<Polynome<C>> EchellePolynome(const Polynome<C>& p, const C& c);
+// −p; a polynomial handed over is negated in place.
 template <class C>
-Polynome<C> OpposePolynome(const Polynome<C>& p);
+Polynome<C> OpposePolynome(Polynome<C> p);
 
 // Whether p has no variable (the zero polynomial included).
 template <class C>
