@@ -2,6 +2,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "core/Listes.h"
 #include "core/Nombres.h"
@@ -19,6 +20,8 @@ constexpr int32_t kDenominateurMaximum = 8;
 constexpr int32_t kDegreNumerateurMaximum = 16;
 constexpr int32_t kDegreDenominateurMaximum = 8;
 constexpr int32_t kExposantMaximum = 8;
+constexpr int32_t kCoefficientMonomeMaximum = 64;
+constexpr std::size_t kMonomesParVariable = (2 * kCoefficientMonomeMaximum + 1) * kExposantMaximum;
 
 struct Formes {
     std::array<std::array<liste*, kDenominateurMaximum>, 2 * kNumerateurMaximum + 1> fractions{};
@@ -30,6 +33,9 @@ struct Formes {
     // By variable, the pairs of exponents 1 to kExposantMaximum made so far;
     // symbols are never freed, so neither are these.
     std::unordered_map<const symbole*, std::array<liste*, kExposantMaximum>> facteurs;
+    // By flavour (exact or not) and variable (null for the constants), the
+    // monomials made so far, by coefficient then exponent.
+    std::array<std::unordered_map<const symbole*, std::vector<liste*>>, 2> monomes;
 };
 
 Formes& LesFormes() {
@@ -46,6 +52,12 @@ liste* NouvelleDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
 liste* NouveauxDegres(int32_t numerateur, int32_t denominateur) {
     return Liste2(Entier(numerateur), Entier(denominateur));
 }
+
+// Made as the set-up makes the others, whatever cells the caller is taking.
+class Permanents {
+    Temporaire<NiveauxCreation> niveaux_{niveauxCreation, kNiveauxPermanents};
+    CellulesAuNiveau usuelles_{0};
+};
 
 liste* NouveauFacteur(const symbole* variable, int32_t exposant) {
     return Liste2(const_cast<symbole*>(variable), Entier(exposant));
@@ -90,13 +102,26 @@ liste* ListeFacteurVariable(const symbole* variable, int32_t exposant) {
     if (exposant < 1 || exposant > kExposantMaximum) return NouveauFacteur(variable, exposant);
     liste*& facteur = LesFormes().facteurs[variable][static_cast<std::size_t>(exposant - 1)];
     if (facteur == nullptr) {
-        // Made as the set-up makes the others, whatever cells the caller
-        // is taking.
-        Temporaire permanents(niveauxCreation, kNiveauxPermanents);
-        CellulesAuNiveau usuelles(0);
+        Permanents permanents;
         facteur = NouveauFacteur(variable, exposant);
     }
     return facteur;
+}
+
+liste* ListeMonome(bool exact, int32_t coefficient, const symbole* variable, int32_t exposant) {
+    if (coefficient < -kCoefficientMonomeMaximum || coefficient > kCoefficientMonomeMaximum || exposant < 1 ||
+        exposant > kExposantMaximum)
+        return nullptr;
+    std::vector<liste*>& monomes = LesFormes().monomes[exact ? 1 : 0][variable];
+    if (monomes.empty()) monomes.resize(kMonomesParVariable);
+    liste*& monome = monomes[static_cast<std::size_t>((coefficient + kCoefficientMonomeMaximum) * kExposantMaximum +
+                                                      exposant - 1)];
+    if (monome == nullptr) {
+        Permanents permanents;
+        Alo* c = exact ? Entier(coefficient) : Decimal(coefficient);
+        monome = variable == nullptr ? Liste1(c) : Liste2(c, ListeFacteurVariable(variable, exposant));
+    }
+    return monome;
 }
 
 }  // namespace quorvin

@@ -2,11 +2,12 @@
 // rational decompositions (p q exact tient) of small fractions and of the
 // kinds that have no value, the formal degrees (dn dd) of low degrees, and
 // the constant polynomial 1 of both flavours, the denominator of every
-// polynomial's normal fraction, and the pairs (variable exponent) of the
-// monomials of kept polynomials, for low exponents.
+// polynomial's normal fraction, and the pairs (variable exponent) and the
+// monomials of kept polynomials, for low exponents and small whole
+// coefficients.
 //
-// The algebra's set-up makes them once (a pair when its variable first
-// needs it), permanent: a node that keeps one
+// The algebra's set-up makes them once (a pair or a monomial when its
+// variable first needs it), permanent: a node that keeps one
 // takes no list cell and no walk to raise it to the node's level, and the
 // purge has nothing of it to reclaim. A kept form is never changed in place
 // (a new value replaces it), so nodes may share it. Larger values get a list
@@ -31,5 +32,10 @@ liste* ListePolynomeUnApproche();
 liste* ListePolynomeUnExact();
 // (variable exponent), a factor of a monomial as kept.
 liste* ListeFacteurVariable(const symbole* variable, int32_t exposant);
+// The monomial c·variable^exposant as kept, (c (variable exposant)), or the
+// constant (c) for a null variable, with c a decimal number (approximate) or
+// a whole number (exact); nullptr unless |c| <= 64 and the exponent is
+// from 1 to 8.
+liste* ListeMonome(bool exact, int32_t coefficient, const symbole* variable, int32_t exposant);
 
 }  // namespace quorvin

@@ -1,5 +1,7 @@
 #include "algebra/polynomes/ListesPolynomes.h"
 
+#include <type_traits>
+
 #include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/FormesPartagees.h"
 #include "algebra/evaluation/EcrituresNombres.h"
@@ -32,11 +34,36 @@ std::optional<CoefficientExact> CoefficientDeListe(Alo* x, const CoefficientExac
     return CoefficientDeExpression(x);
 }
 
+// The shared list of a monomial of one variable or none with a small whole
+// coefficient; nullptr for any other.
+std::optional<int32_t> CoefficientEntier(long double c) {
+    if (!(c >= -1E9L && c <= 1E9L) || c != static_cast<long double>(static_cast<int32_t>(c))) return std::nullopt;
+    return static_cast<int32_t>(c);
+}
+std::optional<int32_t> CoefficientEntier(const CoefficientExact& c) {
+    if (!c.valeur.EstRationnel() || c.valeur.a.q != 1) return std::nullopt;
+    return c.valeur.a.p;
+}
+
+template <class C>
+liste* MonomePartage(const Monome<C>& m) {
+    if (m.variables.size() > 1) return nullptr;
+    const auto c = CoefficientEntier(m.coefficient);
+    if (!c) return nullptr;
+    const bool exact = std::is_same_v<C, CoefficientExact>;
+    if (m.variables.empty()) return ListeMonome(exact, *c, nullptr, 1);
+    return ListeMonome(exact, *c, m.variables[0].variable, m.variables[0].exposant);
+}
+
 template <class C>
 liste* EnListe(const Polynome<C>& p) {
     if (p.size() == 1 && p[0].variables.empty() && EstCoefficientUn(p[0].coefficient)) return ListeUn(C{});
     ConstructeurListe monomes;
     for (const Monome<C>& m : p) {
+        if (liste* partage = MonomePartage(m)) {
+            monomes.Ajouter(partage);
+            continue;
+        }
         ConstructeurListe monome;
         monome.Ajouter(CoefficientEnListe(m.coefficient));
         for (const FacteurMonome& f : m.variables)

@@ -80,5 +80,45 @@ TEST_F(FormesPartagees, FacteursDesMonomesPartages) {
     EXPECT_LT(ZrefDe(haute), kZrefPermanent);
 }
 
+// Monomials of one variable or none with a small whole coefficient: one
+// permanent list by flavour, read as a list of its own would be; a larger
+// coefficient, a fraction or two variables get lists of their own.
+struct CasMonome {
+    const char* nom;
+    const char* polynome;  // its leading monomial is the one looked at
+    const char* autre;     // another with the same leading monomial
+    const char* exact;
+    const char* approche;
+    bool partage;
+};
+
+class MonomesPartages : public test::TestAlgebre, public testing::WithParamInterface<CasMonome> {};
+
+TEST_P(MonomesPartages, UneListePermanenteParMonome) {
+    const auto tete = [](Alo* fraction) { return Dernier(static_cast<liste*>(Premier(fraction))); };
+    Alo* exact = tete(FractionNormale(Formule(GetParam().polynome)));
+    Alo* approche = tete(FractionNormaleApprox(Formule(GetParam().polynome)));
+    EXPECT_EQ(Texte(exact), GetParam().exact);
+    EXPECT_EQ(Texte(approche), GetParam().approche);
+    EXPECT_EQ(ZrefDe(exact) == kZrefPermanent, GetParam().partage);
+    EXPECT_EQ(ZrefDe(approche) == kZrefPermanent, GetParam().partage);
+    if (!GetParam().partage) return;
+    LibererTout(kZrefDurable);
+    // The same monomial in another polynomial, after the purge.
+    EXPECT_EQ(tete(FractionNormale(Formule(GetParam().autre))), exact);
+    EXPECT_EQ(Texte(exact), GetParam().exact);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, MonomesPartages,
+    testing::Values(
+        CasMonome{"une_variable", "-3x^2+1", "x-3x^2", "(-3 (x 2))", "(-3.000000000 (x 2))", true},
+        CasMonome{"constante", "2+3", "1+4", "(5)", "(5.000000000)", true},
+        CasMonome{"coefficient_decimal_entier", "2,0x", "2x+1", "(2 (x 1))", "(2.000000000 (x 1))", true},
+        CasMonome{"grand_coefficient", "65x", "", "(65 (x 1))", "(65.000000000 (x 1))", false},
+        CasMonome{"haut_degre", "x^9", "", "(1 (x 9))", "(1.000000000 (x 9))", false},
+        CasMonome{"deux_variables", "2xy", "", "(2 (x 1) (y 1))", "(2.000000000 (x 1) (y 1))", false}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 }  // namespace
 }  // namespace quorvin
