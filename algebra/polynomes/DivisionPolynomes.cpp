@@ -1,6 +1,7 @@
 #include "algebra/polynomes/DivisionPolynomes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "algebra/polynomes/ListesPolynomes.h"
@@ -53,6 +54,92 @@ std::optional<Polynome<C>> Unitaire(const Polynome<C>& p) {
     return EchellePolynome(p, inverse);
 }
 
+// Degrees up to which a polynomial of one variable is divided in a table
+// indexed by the degree.
+constexpr int32_t kDegreDense = 16;
+
+// The exponents of p's monomials, all powers of x (or constants), strictly
+// increasing and at most kDegreDense; nothing otherwise.
+template <class C>
+bool PuissancesCroissantes(const Polynome<C>& p, const symbole* x) {
+    int32_t avant = -1;
+    for (const Monome<C>& m : p) {
+        if (m.variables.size() > 1 || (m.variables.size() == 1 && m.variables[0].variable != x)) return false;
+        const int32_t e = m.variables.empty() ? 0 : m.variables[0].exposant;
+        if (e <= avant || e > kDegreDense) return false;
+        avant = e;
+    }
+    return true;
+}
+
+template <class C>
+Monome<C> MonomeDeDegre(const C& coefficient, const symbole* x, int32_t degre) {
+    Monome<C> m{coefficient, {}};
+    if (degre > 0) m.variables.push_back({x, degre});
+    return m;
+}
+
+// The division by q (of degree c, leading coefficient's inverse
+// `inverseTete`) of a polynomial of x in a table by degree: the same
+// operations on the coefficients, in the same order, as the division by
+// monomials (RetrancherProduitParMonome), so the same answer, without
+// merging lists at each step.
+template <class C>
+bool DiviserDense(const Polynome<C>& p, const Polynome<C>& q, const symbole* x, int32_t c, const C& inverseTete,
+                  Polynome<C>& reste, Polynome<C>* quotient) {
+    std::array<C, kDegreDense + 1> r{};
+    std::array<bool, kDegreDense + 1> present{};
+    int32_t tete = -1;
+    for (const Monome<C>& m : p) {
+        tete = m.variables.empty() ? 0 : m.variables[0].exposant;
+        r[static_cast<std::size_t>(tete)] = m.coefficient;
+        present[static_cast<std::size_t>(tete)] = true;
+    }
+    // q's terms times the step's term, by degree from the bottom.
+    std::array<C, kDegreDense + 1> produits;
+    std::array<int32_t, kDegreDense + 1> degres;
+    while (tete >= c) {
+        const int32_t a = tete;
+        C terme;
+        if (!ProduitCoefficients(r[static_cast<std::size_t>(a)], inverseTete, terme)) return false;
+        std::size_t n = 0;
+        if (a == c && EstCoefficientUn(terme)) {
+            // The product by 1 is q itself, coefficients and marks.
+            for (const Monome<C>& b : q) {
+                produits[n] = b.coefficient;
+                degres[n++] = b.variables.empty() ? 0 : b.variables[0].exposant;
+            }
+        } else {
+            for (const Monome<C>& b : q) {
+                if (!ProduitCoefficients(terme, b.coefficient, produits[n])) return false;
+                if (EstCoefficientNul(produits[n])) continue;
+                degres[n++] = a - c + (b.variables.empty() ? 0 : b.variables[0].exposant);
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto k = static_cast<std::size_t>(degres[i]);
+            const C oppose = OpposeCoefficient(produits[i]);
+            if (!present[k]) {
+                r[k] = oppose;
+                present[k] = true;
+                continue;
+            }
+            C somme;
+            if (!SommeCoefficients(r[k], oppose, somme)) return false;
+            r[k] = somme;
+            present[k] = !EstCoefficientNul(somme);
+        }
+        if (quotient != nullptr) quotient->push_back(MonomeDeDegre(terme, x, a - c));
+        while (tete >= 0 && !present[static_cast<std::size_t>(tete)]) --tete;
+        if (tete == a) return false;
+    }
+    reste.clear();
+    for (int32_t k = 0; k <= tete; ++k)
+        if (present[static_cast<std::size_t>(k)]) reste.push_back(MonomeDeDegre(r[static_cast<std::size_t>(k)], x, k));
+    if (quotient != nullptr) std::reverse(quotient->begin(), quotient->end());
+    return true;
+}
+
 // The division of p by q into `reste`, and into `quotient` when it is given
 // (else its terms are only counted, for the size cap); false where
 // QuotientPolyMultiVarMono answers nothing.
@@ -73,6 +160,8 @@ bool Diviser(const Polynome<C>& p, const Polynome<C>& q, Polynome<C>& reste, Pol
     const int32_t c = q.back().variables[0].exposant;
     for (const Monome<C>& m : q)
         if (ExposantSeul(m.variables, x) < 0) return false;
+    if (c <= kDegreDense && PuissancesCroissantes(q, x) && PuissancesCroissantes(p, x))
+        return DiviserDense(p, q, x, c, inverseTete, reste, quotient);
     reste = p;
     std::size_t termes = 0;
     TamponsProduit<C> tampons;

@@ -219,6 +219,15 @@ TEST_F(Polynomes, DivisionEtPgcd) {
     EXPECT_EQ(Ecrit(d->reste), "1");
     EXPECT_EQ(Ecrit(QuotientPolyMultiVarMono(Numerateur("4x^2+2"), Numerateur("2"))->quotient), "2x^2+1");
     EXPECT_EQ(Ecrit(QuotientPolyMultiVarMono(Numerateur("3"), Numerateur("x+1"))->reste), "3");
+    // Decimal marks: a term of the quotient, made with an inverse, has none.
+    const auto marques = QuotientPolyMultiVarMono(Numerateur("0,5x^3+1,5x+0,25"), Numerateur("x^2+0,5"));
+    ASSERT_TRUE(marques);
+    EXPECT_EQ(Ecrit(marques->quotient), "{1/2}x");
+    EXPECT_EQ(Ecrit(marques->reste), "{5/4}x+0,25");
+    const auto inverse = QuotientPolyMultiVarMono(Numerateur("x^3+0,5x^2+2"), Numerateur("2x+0,5"));
+    ASSERT_TRUE(inverse);
+    EXPECT_EQ(Ecrit(inverse->quotient), "{1/2}x^2+{1/8}x-1/32");
+    EXPECT_EQ(Ecrit(inverse->reste), "129/64");
     // The failures of the division answer nothing: no common variable, a
     // divisor in two variables, the zero divisor.
     EXPECT_FALSE(QuotientPolyMultiVarMono(Numerateur("y^2+1"), Numerateur("x+1")));
@@ -269,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "((-2.000000000) (1.000000000 (x 2)))"},
         CasPgcd{"racine", "rac2 x^2-x", "x-rac2/2", "x-rac2/2", "((-0.707106781) (1.000000000 (x 1)))"},
         CasPgcd{"hors_limites", "x^3+1000000x+999999", "x^2+1234567x+7654321", "erreur",
-                "((1.000000000))"}),
+                "((1.000000000))"},
+        // Degrees on both sides of 16.
+        CasPgcd{"degre_16", "x^16-1", "x^3-x", "x^2-1", "((-1.000000000) (1.000000000 (x 2)))"},
+        CasPgcd{"degre_17", "x^17-x", "x^3-x", "x^3-x", "((-1.000000000 (x 1)) (1.000000000 (x 3)))"},
+        CasPgcd{"decimaux", "0,5x^4+0,5x^3-x^2", "2x^2-2", "x-1", "((-1.000000000) (1.000000000 (x 1)))"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // The product by a monomial is the product by its one-monomial polynomial,
