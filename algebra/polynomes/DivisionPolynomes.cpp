@@ -192,15 +192,18 @@ std::optional<DivisionPolynomes<C>> QuotientPolyMultiVarMono(const Polynome<C>& 
 
 template <class C>
 std::optional<Polynome<C>> PgcdPoly(const Polynome<C>& p, const Polynome<C>& q) {
-    Polynome<C> a = p;
+    // The dividend: p itself at the first step, then the last divisor.
+    const Polynome<C>* a = &p;
+    Polynome<C> diviseur;
     std::optional<Polynome<C>> b = Unitaire(q);
     Polynome<C> reste;
     for (int etape = 0; b && !b->empty(); ++etape) {
-        if (etape >= kEtapesPgcdMaximum || !Diviser<C>(a, *b, reste, nullptr)) return std::nullopt;
-        a = std::move(*b);
+        if (etape >= kEtapesPgcdMaximum || !Diviser<C>(*a, *b, reste, nullptr)) return std::nullopt;
+        diviseur = std::move(*b);
+        a = &diviseur;
         b = Unitaire(reste);
     }
-    return b ? Unitaire(a) : std::nullopt;
+    return b ? Unitaire(*a) : std::nullopt;
 }
 
 template std::optional<DivisionPolynomes<long double>> QuotientPolyMultiVarMono(const Polynome<long double>&,
