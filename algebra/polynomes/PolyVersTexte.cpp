@@ -57,19 +57,28 @@ const Notation& NotationDe(Alo* operateur) {
     return n;
 }
 
+void Entourer(std::string& t, char ouvrante, char fermante) {
+    t.insert(t.begin(), ouvrante);
+    t.push_back(fermante);
+}
+
 // The printer's display form of an operator over written arguments.
 Ecrit Composite(Alo* operateur, std::span<Ecrit> arguments) {
     const Notation& n = NotationDe(operateur);
     const std::size_t dernier = arguments.size() - 1;
-    std::string s = n.prefixe;
+    std::size_t longueur = n.prefixe.size() + n.postfixe.size();
+    for (const Ecrit& a : arguments) longueur += a.texte.size() + n.infixe.size() + 2;
+    std::string s;
+    s.reserve(longueur);
+    s = n.prefixe;
     for (std::size_t i = 0; i <= dernier; ++i) {
         std::string& t = arguments[i].texte;
         const bool absorbe =
             (i == 0 && n.absorption == sym::gauche) || (i == dernier && n.absorption == sym::droite);
         if (n.absorption != nullptr) {
-            if (n.bloc && !absorbe) t = "[" + t + "]";
+            if (n.bloc && !absorbe) Entourer(t, '[', ']');
         } else if (n.priorite >= arguments[i].priorite) {
-            t = "{" + t + "}";
+            Entourer(t, '{', '}');
         }
         if (i >= 1) {
             if (operateur == op::multiplier || (operateur == op::plus && t.starts_with('-'))) s += Juxtaposer(s, t);
@@ -108,6 +117,7 @@ Ecrit EcrireMonome(const Monome<CoefficientExact>& m) {
     const int64_t c = m.coefficient.valeur.a.p;
     if (m.variables.empty()) return EcrireEntier(c);
     std::vector<Ecrit> facteurs;
+    facteurs.reserve(m.variables.size() + 1);
     if (c != 1 && c != -1) facteurs.push_back(EcrireEntier(c < 0 ? -c : c));
     for (const FacteurMonome& f : m.variables) {
         if (f.exposant == 1) {
@@ -125,6 +135,7 @@ Ecrit EcrireMonome(const Monome<CoefficientExact>& m) {
 Ecrit EcrirePolynome(const Polynome<CoefficientExact>& p) {
     if (p.empty()) return EcrireEntier(0);
     std::vector<Ecrit> termes;
+    termes.reserve(p.size());
     for (auto m = p.rbegin(); m != p.rend(); ++m) termes.push_back(EcrireMonome(*m));
     return Nary(op::plus, termes);
 }
