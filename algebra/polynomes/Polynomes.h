@@ -32,6 +32,7 @@
 #include <optional>
 #include <vector>
 
+#include "algebra/polynomes/AllocateurMonomes.h"
 #include "algebra/polynomes/CoefficientsPolynomes.h"
 #include "algebra/polynomes/PartieVariable.h"
 
@@ -50,7 +51,7 @@ struct Monome {
 };
 
 template <class C>
-using Polynome = std::vector<Monome<C>>;
+using Polynome = std::vector<Monome<C>, AllocateurMonomes<Monome<C>>>;
 
 // The order `Inf` of two variable names.
 bool VariableAvant(const symbole* a, const symbole* b);
