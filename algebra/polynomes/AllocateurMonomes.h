@@ -18,8 +18,8 @@ public:
     using value_type = T;
 
     AllocateurMonomes() = default;
-    template <class U>
     // The copy of another element type's allocator, implicit as containers ask.
+    template <class U>
     AllocateurMonomes(const AllocateurMonomes<U>&) noexcept {}
 
     T* allocate(std::size_t n) {
@@ -64,10 +64,23 @@ private:
     };
     static_assert(sizeof(T) >= sizeof(Bloc) && alignof(T) >= alignof(Bloc));
 
-    // By number of monomials; each thread has its own.
+    // By number of monomials; each thread has its own and gives its blocks
+    // back to the heap when it ends.
     struct Libres {
         std::array<Bloc*, kMonomesRecycles + 1> tetes{};
         std::array<std::size_t, kMonomesRecycles + 1> nombres{};
+
+        Libres() = default;
+        Libres(const Libres&) = delete;
+        Libres& operator=(const Libres&) = delete;
+        ~Libres() {
+            for (std::size_t n = 1; n <= kMonomesRecycles; ++n) {
+                while (Bloc* b = tetes[n]) {
+                    tetes[n] = b->suivant;
+                    std::allocator<T>().deallocate(reinterpret_cast<T*>(b), n);
+                }
+            }
+        }
     };
     static Libres& LesLibres() {
         thread_local Libres libres;
