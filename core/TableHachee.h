@@ -5,6 +5,7 @@
 // tombstone is ever left.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,9 +45,11 @@ public:
     }
 
     // Removes every value that `partir` accepts (it is asked once per value
-    // and may destroy it); the others are placed again. The values lie
-    // scattered in memory: each is fetched some slots ahead of its turn, so
-    // that the walk does not wait for every one in turn.
+    // and may destroy it); the others are placed again in an array of the
+    // same size, so that refilling the table after a purge does not grow it
+    // again step by step. The values lie scattered in memory: each is
+    // fetched some slots ahead of its turn, so that the walk does not wait
+    // for every one in turn.
     template <class Partir>
     void Balayer(Partir partir) {
         std::vector<Case> gardees;
@@ -56,7 +59,7 @@ public:
             const Case& c = cases_[i];
             if (c.valeur != nullptr && !partir(c.valeur)) gardees.push_back(c);
         }
-        Dimensionner(gardees.size());
+        Dimensionner(gardees.size(), cases_.size());
         for (const Case& c : gardees) Placer(c);
         nombre_ = gardees.size();
     }
@@ -109,9 +112,10 @@ private:
         }
     }
 
-    // An empty array for `nombre` values, at most half full.
-    void Dimensionner(std::size_t nombre) {
-        std::size_t taille = kCasesMinimum;
+    // An empty array for `nombre` values, at most half full, of at least
+    // `tailleMinimum` slots (a power of two).
+    void Dimensionner(std::size_t nombre, std::size_t tailleMinimum = kCasesMinimum) {
+        std::size_t taille = std::max(tailleMinimum, kCasesMinimum);
         while (taille < 2 * nombre + 2) taille *= 2;
         cases_.assign(taille, Case{});
         masque_ = taille - 1;
