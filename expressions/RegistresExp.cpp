@@ -18,13 +18,17 @@ namespace quorvin {
 
 namespace {
 
-uint64_t Melanger(uint64_t h, uint64_t v) {
-    // A 64-bit mix (from splitmix64) of the running hash and one value.
-    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+// One value into a running hash: a multiplication spreads it over the high
+// bits, which Finir brings down to the low bits that choose a slot.
+uint64_t Melanger(uint64_t h, uint64_t v) { return (h ^ v) * 0x9E3779B97F4A7C15ULL; }
+
+// The final mix of a key's hash (splitmix64's).
+uint64_t Finir(uint64_t h) {
     h ^= h >> 30;
     h *= 0xBF58476D1CE4E5B9ULL;
     h ^= h >> 27;
-    return h;
+    h *= 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
 }
 
 uint64_t HacherValeur(const Alo* x);
@@ -133,7 +137,7 @@ CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
     const uint64_t hArguments = classe != ClasseExp::zeroaire && EstListe(arguments)
                                     ? HacherListe(static_cast<const liste*>(arguments), &hcode)
                                     : HacherValeur(arguments);
-    cle.hachage = Melanger(h, hArguments);
+    cle.hachage = Finir(Melanger(h, hArguments));
     cle.hcode = static_cast<int16_t>(hcode);
     return cle;
 }
