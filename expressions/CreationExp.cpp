@@ -43,24 +43,9 @@ namespace {
 constexpr int32_t kChiffresMaximum = 10;
 constexpr int64_t kNombreEcritMaximum = 1000000000;
 
-// What the arguments ask of the constructor before anything else, found in
-// one walk: whether they are or hold the failure value, and whether digit
-// atoms among them are to become whole numbers.
-struct Examen {
-    bool echec = false;
-    bool chiffres = false;
-};
-
-Examen Examiner(Alo* arguments) {
-    Alo* const echec = Echec();
-    if (arguments == echec) return {true, false};
-    Examen examen;
-    if (!EstListe(arguments)) return examen;
-    for (const liste* c = static_cast<const liste*>(arguments); c != nullptr; c = c->reste) {
-        if (c->premier == echec) return {true, false};
-        examen.chiffres = examen.chiffres || EstChiffre(c->premier);
-    }
-    return examen;
+bool ContientEchec(Alo* arguments) {
+    if (arguments == Echec()) return true;
+    return EstListe(arguments) && MembrePointeur(Echec(), static_cast<liste*>(arguments)) != nullptr;
 }
 
 // A digit atom, or the whole number 0 to 9 that stands for one.
@@ -102,8 +87,10 @@ std::optional<Alo*> NombreNegatif(liste* arguments) {
     return RemettreMarqueurs(argument, Entier(-static_cast<int64_t>(valeur)));
 }
 
-// The arguments with each digit atom replaced by its whole number.
 liste* ChiffresEnEntiers(liste* arguments) {
+    bool chiffre = false;
+    for (const liste* c = arguments; c != nullptr && !chiffre; c = c->reste) chiffre = EstChiffre(c->premier);
+    if (!chiffre) return arguments;
     ConstructeurListe resultat;
     for (const liste* c = arguments; c != nullptr; c = c->reste)
         resultat.Ajouter(EstChiffre(c->premier) ? c->premier->Arguments() : c->premier);
@@ -265,8 +252,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     ListesDeCreation listes;
     listes.Noter(arguments);
     listes.Noter(infos);
-    const Examen examen = Examiner(arguments);
-    if (examen.echec) return Echec();
+    if (ContientEchec(arguments)) return Echec();
     // What is read of the operator's summary, read once.
     Alo* const decrit = OperateurDe(operateur);
     const ResumeOperateur& resume = Resume(decrit);
@@ -298,7 +284,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
         absente = existant == nullptr;
     }
 
-    if (examen.chiffres) args = ChiffresEnEntiers(args);
+    args = ChiffresEnEntiers(args);
     listes.Noter(args);
     if (argumentSeul) return args->premier;
 
