@@ -164,8 +164,6 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments);
 // The atomic expression of a named constant, with its own hash code; a code
 // outside 0 to 720 raises "hcode hors limites".
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode);
-// Hash codes run from 0 to 720.
-inline constexpr int32_t kNombreHcodes = 721;
 inline bool HcodeValide(int32_t hcode) { return hcode >= 0 && hcode < kNombreHcodes; }
 
 // Atoms.
