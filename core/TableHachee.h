@@ -5,7 +5,6 @@
 // tombstone is ever left.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -45,21 +44,22 @@ public:
     }
 
     // Removes every value that `partir` accepts (it is asked once per value
-    // and may destroy it); the others are placed again in an array of the
-    // same size, so that refilling the table after a purge does not grow it
-    // again step by step. The values lie scattered in memory: each is
-    // fetched some slots ahead of its turn, so that the walk does not wait
-    // for every one in turn.
+    // and may destroy it); the others are placed again. The table keeps its
+    // size, so that refilling it after a purge does not grow it again step
+    // by step; only the slots in use are emptied. The values lie scattered
+    // in memory: each is fetched some slots ahead of its turn, so that the
+    // walk does not wait for every one in turn.
     template <class Partir>
     void Balayer(Partir partir) {
         std::vector<Case> gardees;
         const std::size_t taille = cases_.size();
         for (std::size_t i = 0; i < taille; ++i) {
             if (i + kAvanceBalayage < taille) __builtin_prefetch(cases_[i + kAvanceBalayage].valeur);
-            const Case& c = cases_[i];
-            if (c.valeur != nullptr && !partir(c.valeur)) gardees.push_back(c);
+            Case& c = cases_[i];
+            if (c.valeur == nullptr) continue;
+            if (!partir(c.valeur)) gardees.push_back(c);
+            c = Case{};
         }
-        Dimensionner(gardees.size(), cases_.size());
         for (const Case& c : gardees) Placer(c);
         nombre_ = gardees.size();
     }
@@ -112,10 +112,9 @@ private:
         }
     }
 
-    // An empty array for `nombre` values, at most half full, of at least
-    // `tailleMinimum` slots (a power of two).
-    void Dimensionner(std::size_t nombre, std::size_t tailleMinimum = kCasesMinimum) {
-        std::size_t taille = std::max(tailleMinimum, kCasesMinimum);
+    // An empty array for `nombre` values, at most half full.
+    void Dimensionner(std::size_t nombre) {
+        std::size_t taille = kCasesMinimum;
         while (taille < 2 * nombre + 2) taille *= 2;
         cases_.assign(taille, Case{});
         masque_ = taille - 1;
