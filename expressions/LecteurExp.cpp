@@ -31,8 +31,10 @@ bool EstLettre(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == "£"_cp[0] || c == '?';
 }
 
-// "²" reads as "^2", except inside a string.
+// "²" reads as "^2", except inside a string. A text without "²", the usual
+// one, is copied as it is.
 std::string Preparer(std::string_view texte) {
+    if (texte.find(kCarre) == std::string_view::npos) return std::string(texte);
     std::string prepare;
     bool dansChaine = false;
     for (char c : texte) {
