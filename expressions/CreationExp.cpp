@@ -273,12 +273,19 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
         classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !bloc;
 
     // Arguments already in normal form give a stable node as they are: it
-    // is found before they are normalised again.
+    // is found before they are normalised again. A product is looked for
+    // with its shown signs, which normalising adds to the information: a
+    // stable product holds them already.
     const uint64_t version = VersionOperateurs();
     std::optional<CleNoeud> cleDonnee;
     bool absente = false;
     if (normaliser && !argumentSeul && partage) {
-        cleDonnee = CleDe(classe, operateur, infos, args);
+        Alo* infosCle = infos;
+        if (operateur == op::multiplier) {
+            infosCle = SignesAffiches(args, infos);
+            listes.Noter(infosCle);
+        }
+        cleDonnee = CleDe(classe, operateur, infosCle, args);
         ExpNonEnt* existant = ChercherNoeud(*cleDonnee);
         if (existant != nullptr && existant->StableSous(version) && !existant->EnCreation()) return existant;
         absente = existant == nullptr;
@@ -302,7 +309,10 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
         }
         args = ParentheserArguments(operateur, args);
         listes.Noter(args);
-        if (operateur == op::multiplier) infos = SignesAffiches(args, infos);
+        // The signs found for the given arguments, when they came through
+        // as they were.
+        if (operateur == op::multiplier)
+            infos = cleDonnee && cleDonnee->arguments == args ? cleDonnee->infos : SignesAffiches(args, infos);
         listes.Noter(infos);
     }
     const uint64_t versionStable = stable ? version : kPasStable;

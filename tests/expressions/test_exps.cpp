@@ -86,6 +86,10 @@ TEST_F(Noeuds, SignesAffichesDesProduits) {
     EXPECT_EQ(Texte(E(op::multiplier, {Entier(2), V("x")})->OperInfos()), "(0)");
     EXPECT_EQ(Texte(E(op::multiplier, {Entier(2), V("x")}, Liste1(Entier(1)))->OperInfos()), "(0 1)");
     EXPECT_NE(E(op::multiplier, {Entier(2), V("x")}), E(op::multiplier, {Entier(2), V("x")}, Liste1(Entier(1))));
+    // Asked with the signs it shows anyway, or with some of them, a product is the same node.
+    EXPECT_EQ(E(op::multiplier, {Entier(2), V("x")}, Liste1(Entier(0))), E(op::multiplier, {Entier(2), V("x")}));
+    EXPECT_EQ(E(op::multiplier, {Entier(2), V("x"), Entier(3)}, Liste1(Entier(2))),
+              E(op::multiplier, {Entier(2), V("x"), Entier(3)}, Liste1(Entier(0))));
     Alo* quotient = E(op::diviser, {V("a"), V("b")});
     EXPECT_EQ(Texte(E(op::multiplier, {V("x"), quotient})->OperInfos()), "(1)");
     // A cursor between two factors shows a sign only between two numbers.
