@@ -250,7 +250,11 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
 }
 
 liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
-    std::vector<int32_t> numeros;
+    // The numbers gathered, in storage kept from one product to the next
+    // (nodes are made on one thread, and nothing here makes a product).
+    static auto* const gardes = new std::vector<int32_t>;
+    std::vector<int32_t>& numeros = *gardes;
+    numeros.clear();
     for (Alo* n = infosCreateur; EstListe(n); n = Reste(n))
         if (EstEntier(Premier(n))) numeros.push_back(ValeurEntiere(Premier(n)));
     Alo* precedent = nullptr;
