@@ -31,11 +31,10 @@ bool EstLettre(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == "£"_cp[0] || c == '?';
 }
 
-// "²" reads as "^2", except inside a string. A text without "²", the usual
-// one, is copied as it is.
-std::string Preparer(std::string_view texte) {
-    if (texte.find(kCarre) == std::string_view::npos) return std::string(texte);
-    std::string prepare;
+// "²" reads as "^2", except inside a string. The text read: `texte` itself
+// when it holds no "²", the usual case, else its copy made in `prepare`.
+std::string_view Preparer(std::string_view texte, std::string& prepare) {
+    if (texte.find(kCarre) == std::string_view::npos) return texte;
     bool dansChaine = false;
     for (char c : texte) {
         if (c == '"') dansChaine = !dansChaine;
@@ -66,7 +65,7 @@ bool OuvreExpression(symbole* op) {
 
 class Lecteur {
 public:
-    explicit Lecteur(std::string_view texte) : original_(texte), texte_(Preparer(texte)), piles_(texte) {}
+    explicit Lecteur(std::string_view texte) : original_(texte), texte_(Preparer(texte, prepare_)), piles_(texte) {}
 
     Alo* Lire() {
         while (i_ < texte_.size()) Pas();
@@ -176,7 +175,8 @@ private:
             std::string lu;
             std::size_t fin = 0;
             if (!LireChaineExp(texte_, i_, modeEchange, lu, fin))
-                LeverErreur(std::string("chaîne dépassant la fin de ligne : "_cp) + texte_.substr(i_, kDebutChaineMontre));
+                LeverErreur(std::string("chaîne dépassant la fin de ligne : "_cp) +
+                            std::string(texte_.substr(i_, kDebutChaineMontre)));
             i_ = fin;
             Operande(TexteAlgebrique(lu));
             return;
@@ -253,7 +253,8 @@ private:
     }
 
     std::string_view original_;
-    std::string texte_;
+    std::string prepare_;
+    std::string_view texte_;
     std::size_t i_ = 0;
     Etat etat_ = Etat::debut;
     bool nombreOuvert_ = false;
