@@ -45,13 +45,13 @@ int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operand
     if (operandes.size() == 1 && noeud == operandes.front().valeur) return plusProfond;
     const ExpNonEnt* n = CommeExp(noeud);
     const liste* arguments = n != nullptr && EstListe(n->FArguments) ? static_cast<liste*>(n->FArguments) : nullptr;
-    if (Longueur(arguments) != static_cast<int32_t>(operandes.size())) return plusProfond + 2;
     int32_t profondeur = plusProfond;
     for (const PilesLecteur::Operande& o : operandes) {
+        if (arguments == nullptr) return plusProfond + 2;
         if (arguments->premier != o.valeur) profondeur = std::max(profondeur, o.profondeur + 1);
         arguments = arguments->reste;
     }
-    return profondeur + 1;
+    return arguments != nullptr ? plusProfond + 2 : profondeur + 1;
 }
 
 }  // namespace
