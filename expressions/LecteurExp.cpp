@@ -2,6 +2,8 @@
 // three states (the design note is in LecteurExp.h).
 #include "expressions/LecteurExp.h"
 
+#include <array>
+
 #include "core/Base.h"
 #include "core/Cp1252.h"
 #include "core/EntreesSorties.h"
@@ -183,7 +185,15 @@ private:
         }
         if (!EstLettre(c)) LeverErreur(std::string("caractère étranger \""_cp) + c + "\"");
         ++i_;
-        Operande(CreerVariable(std::string(1, Minuscule(c))));
+        Operande(Variable(Minuscule(c)));
+    }
+
+    // A letter is the same node throughout a reading: it is looked up once.
+    Alo* Variable(char nom) {
+        if (nom < 'a' || nom > 'z') return CreerVariable(std::string(1, nom));
+        Alo*& lue = variables_[static_cast<std::size_t>(nom - 'a')];
+        if (lue == nullptr) lue = CreerVariable(std::string(1, nom));
+        return lue;
     }
 
     void Operateur(symbole* op, std::size_t longueur) {
@@ -260,6 +270,7 @@ private:
     bool nombreOuvert_ = false;
     bool curseurLu_ = false;
     bool curseurAvantEntierManquant_ = false;
+    std::array<Alo*, 26> variables_{};  // the letters' variables, by letter
     PilesLecteur piles_;
 };
 
