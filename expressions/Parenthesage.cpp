@@ -257,6 +257,8 @@ liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
     numeros.clear();
     for (Alo* n = infosCreateur; EstListe(n); n = Reste(n))
         if (EstEntier(Premier(n))) numeros.push_back(ValeurEntiere(Premier(n)));
+    // The factors' numbers alone come in increasing order.
+    const bool donnes = !numeros.empty();
     Alo* precedent = nullptr;
     int32_t i = 0;
     for (const liste* c = facteurs; c != nullptr; c = c->reste, ++i) {
@@ -274,8 +276,10 @@ liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
         if (signe) numeros.push_back(i);
         precedent = facteur;
     }
-    std::sort(numeros.begin(), numeros.end());
-    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    if (donnes) {
+        std::sort(numeros.begin(), numeros.end());
+        numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    }
     ConstructeurListe liste;
     for (int32_t n : numeros) liste.Ajouter(Entier(n));
     return liste.Resultat();
