@@ -82,7 +82,10 @@ liste* ConcatenerCopie(liste* l1, liste* l2) {
 }
 
 void ConstructeurListe::Ajouter(Alo* a) {
-    liste* c = Cons(a, nullptr);
+    // Cons(a, nullptr), without the empty rest to check and retain.
+    liste* c = NouvelleCellule();
+    c->premier = a;
+    RetenirDans(c, a);
     if (queue_ == nullptr) {
         tete_ = c;
     } else {
