@@ -41,6 +41,9 @@ inline constexpr int16_t kZrefDurableT = 31000;
 inline constexpr int16_t kZrefRaisonnement = 31500;
 inline constexpr int16_t kZrefPermanent = 32000;
 
+// Hash codes (Hcode) run from 0 to 720.
+inline constexpr int32_t kNombreHcodes = 721;
+
 // The creation levels read whenever a value is created or stored.
 struct NiveauxCreation {
     int16_t courant;       // NiveauCreation: new values

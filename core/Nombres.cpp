@@ -18,9 +18,6 @@ namespace quorvin {
 
 namespace {
 
-// Hash codes of whole numbers and expressions run over 721 values.
-constexpr int kModuleHachage = 721;
-
 // The slot of a whole number among the others: Fibonacci hashing, one to
 // one, so that equal hashes mean equal values.
 uint64_t HachageEntier(int32_t valeur) {
@@ -173,8 +170,6 @@ namespace {
 int64_t Magnitude(int32_t v) { return v < 0 ? -static_cast<int64_t>(v) : v; }
 
 }  // namespace
-
-int16_t entier::Hcode() const { return static_cast<int16_t>(Magnitude(valeur) % kModuleHachage); }
 
 int32_t entier::ExpoMin() {
     int64_t m = Magnitude(valeur);

@@ -23,7 +23,9 @@ public:
     bool EgalExact(const Alo& autre) const override;
     bool EgalSouple(const Alo& autre) const override;
     bool inf1(const Alo& autre) const override;
-    int16_t Hcode() const override;
+    int16_t Hcode() const override {
+        return static_cast<int16_t>((valeur < 0 ? -static_cast<int64_t>(valeur) : valeur) % kNombreHcodes);
+    }
     void SetHcode(int16_t) override {}
     int32_t ExpoMin() override;
     void SetExpoMin(int32_t) override {}

@@ -44,19 +44,22 @@ public:
     }
 
     // Removes every value that `partir` accepts (it is asked once per value
-    // and may destroy it); the others are placed again. The values lie
-    // scattered in memory: each is fetched some slots ahead of its turn, so
-    // that the walk does not wait for every one in turn.
+    // and may destroy it); the others are placed again. The table keeps its
+    // size, so that refilling it after a purge does not grow it again step
+    // by step; only the slots in use are emptied. The values lie scattered
+    // in memory: each is fetched some slots ahead of its turn, so that the
+    // walk does not wait for every one in turn.
     template <class Partir>
     void Balayer(Partir partir) {
         std::vector<Case> gardees;
         const std::size_t taille = cases_.size();
         for (std::size_t i = 0; i < taille; ++i) {
             if (i + kAvanceBalayage < taille) __builtin_prefetch(cases_[i + kAvanceBalayage].valeur);
-            const Case& c = cases_[i];
-            if (c.valeur != nullptr && !partir(c.valeur)) gardees.push_back(c);
+            Case& c = cases_[i];
+            if (c.valeur == nullptr) continue;
+            if (!partir(c.valeur)) gardees.push_back(c);
+            c = Case{};
         }
-        Dimensionner(gardees.size());
         for (const Case& c : gardees) Placer(c);
         nombre_ = gardees.size();
     }

@@ -213,11 +213,6 @@ private:
                 Texte(arguments));
 }
 
-// The registry key of a node of that class.
-CleNoeud Cle(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
-    return {classe, operateur, infos, arguments, HacherCle(classe, operateur, infos, arguments)};
-}
-
 // Asks Trouver for the hash code of the key's arguments, computed only when
 // the node is new.
 constexpr int32_t kHcodeDesArguments = -1;
@@ -235,6 +230,7 @@ Alo* Trouver(const CleNoeud& cle, int32_t hcode, bool partage, bool absente = fa
             if (existant->EnCreation()) ErreurReentree(cle.operateur, cle.arguments);
             return existant;
         }
+    if (hcode == kHcodeDesArguments && cle.hcode != kHcodeInconnu) hcode = cle.hcode;
     if (hcode == kHcodeDesArguments)
         hcode = cle.classe == ClasseExp::zeroaire ? HcodeAtome(cle.arguments) : HcodeDe(cle.arguments);
     ExpNonEnt* n = NouveauNoeud(cle, static_cast<int16_t>(hcode));
@@ -263,7 +259,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     const int32_t arite = resume.arite;
     const bool bloc = resume.bloc;
     const bool partage = !(decrit == operateur ? resume : Resume(operateur)).nonUnique;
-    if (arite == 0) return Trouver(Cle(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
+    if (arite == 0) return Trouver(CleDe(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
 
     auto* args = EnListe(arguments, "CreerExp");
     if (operateur == op::nat)
@@ -282,7 +278,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     std::optional<CleNoeud> cleDonnee;
     bool absente = false;
     if (normaliser && !argumentSeul && partage) {
-        cleDonnee = Cle(classe, operateur, infos, args);
+        cleDonnee = CleDe(classe, operateur, infos, args);
         ExpNonEnt* existant = ChercherNoeud(*cleDonnee);
         if (existant != nullptr && existant->StableSous(version) && !existant->EnCreation()) return existant;
         absente = existant == nullptr;
@@ -314,7 +310,7 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     // looked up: nothing made on the way can have registered their node.
     if (cleDonnee && cleDonnee->arguments == args && cleDonnee->infos == infos)
         return Trouver(*cleDonnee, kHcodeDesArguments, partage, absente, versionStable);
-    return Trouver(Cle(classe, operateur, infos, args), kHcodeDesArguments, partage, false, versionStable);
+    return Trouver(CleDe(classe, operateur, infos, args), kHcodeDesArguments, partage, false, versionStable);
 }
 
 }  // namespace
@@ -327,7 +323,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
 
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode) {
     if (!HcodeValide(hcode)) LeverErreur("hcode hors limites");
-    return Trouver(Cle(ClasseExp::zeroaire, sorte, nullptr, nom), hcode, !Resume(sorte).nonUnique);
+    return Trouver(CleDe(ClasseExp::zeroaire, sorte, nullptr, nom), hcode, !Resume(sorte).nonUnique);
 }
 
 }  // namespace quorvin

@@ -183,7 +183,7 @@ int16_t HcodeDe(Alo* x) {
         if (const ExpNonEnt* e = CommeExp(c->premier)) code = e->Hcode();
         else if (EstEntier(c->premier)) code = static_cast<const entier*>(c->premier)->Hcode();
         else code = HcodeDe(c->premier);
-        h = (h + code) % 721;
+        h = (h + code) % kNombreHcodes;
     }
     return static_cast<int16_t>(h);
 }

@@ -164,7 +164,7 @@ Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments);
 // The atomic expression of a named constant, with its own hash code; a code
 // outside 0 to 720 raises "hcode hors limites".
 Alo* CreerConstante(Alo* sorte, symbole* nom, int32_t hcode);
-inline bool HcodeValide(int32_t hcode) { return hcode >= 0 && hcode <= 720; }
+inline bool HcodeValide(int32_t hcode) { return hcode >= 0 && hcode < kNombreHcodes; }
 
 // Atoms.
 Alo* Chiffre(int chiffre);

@@ -18,12 +18,41 @@ namespace quorvin {
 
 namespace {
 
-uint64_t Melanger(uint64_t h, uint64_t v) {
-    // A 64-bit mix (from splitmix64) of the running hash and one value.
-    h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+// One value into a running hash: a multiplication spreads it over the high
+// bits, which Finir brings down to the low bits that choose a slot.
+uint64_t Melanger(uint64_t h, uint64_t v) { return (h ^ v) * 0x9E3779B97F4A7C15ULL; }
+
+// The final mix of a key's hash (splitmix64's).
+uint64_t Finir(uint64_t h) {
     h ^= h >> 30;
     h *= 0xBF58476D1CE4E5B9ULL;
     h ^= h >> 27;
+    h *= 0x94D049BB133111EBULL;
+    return h ^ (h >> 31);
+}
+
+uint64_t HacherValeur(const Alo* x);
+
+// The hash of a list, element by element; with `hcode`, also the sum modulo
+// 721 of the elements' hash codes, or -1 when an element is neither a node
+// nor a whole number.
+uint64_t HacherListe(const liste* l, int32_t* hcode = nullptr) {
+    uint64_t h = 0x1157;
+    int32_t code = 0;
+    for (const liste* c = l; c != nullptr; c = c->reste) {
+        // Nodes, whole numbers and symbols, the usual elements, by identity
+        // as below without a call.
+        const Alo* e = c->premier;
+        const Genre g = e != nullptr ? e->genre() : Genre::autre;
+        const bool parIdentite = g == Genre::expression || g == Genre::entier || g == Genre::symbole;
+        h = Melanger(h, parIdentite ? std::hash<const void*>{}(e) : HacherValeur(e));
+        if (code < 0) continue;
+        if (g == Genre::expression) code += static_cast<const ExpNonEnt*>(e)->Hcode();
+        else if (g == Genre::entier) code += static_cast<const entier*>(e)->Hcode();
+        else code = -1;
+        if (code >= kNombreHcodes) code -= kNombreHcodes;
+    }
+    if (hcode != nullptr) *hcode = code;
     return h;
 }
 
@@ -42,18 +71,7 @@ uint64_t HacherValeur(const Alo* x) {
             return Melanger(Melanger(static_cast<uint64_t>(m->heures), static_cast<uint64_t>(m->minutes)),
                             static_cast<uint64_t>(m->secondes));
         }
-        case Genre::liste: {
-            uint64_t h = 0x1157;
-            for (const liste* c = static_cast<const liste*>(x); c != nullptr; c = c->reste) {
-                // Nodes, whole numbers and symbols, the usual elements, by
-                // identity as below without a call.
-                const Alo* e = c->premier;
-                const bool parIdentite = e != nullptr && (e->genre() == Genre::expression ||
-                                                          e->genre() == Genre::entier || e->genre() == Genre::symbole);
-                h = Melanger(h, parIdentite ? std::hash<const void*>{}(e) : HacherValeur(e));
-            }
-            return h;
-        }
+        case Genre::liste: return HacherListe(static_cast<const liste*>(x));
         default: return std::hash<const void*>{}(x);
     }
 }
@@ -111,9 +129,17 @@ void Balayer(Registre<T>& registre, ClasseExp classe, int16_t seuil, std::vector
 
 }  // namespace
 
-uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, const Alo* arguments) {
-    uint64_t h = Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur));
-    return Melanger(Melanger(h, HacherValeur(infos)), HacherValeur(arguments));
+CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
+    CleNoeud cle{classe, operateur, infos, arguments, 0, kHcodeInconnu};
+    const uint64_t h = Melanger(Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur)),
+                                HacherValeur(infos));
+    int32_t hcode = kHcodeInconnu;
+    const uint64_t hArguments = classe != ClasseExp::zeroaire && EstListe(arguments)
+                                    ? HacherListe(static_cast<const liste*>(arguments), &hcode)
+                                    : HacherValeur(arguments);
+    cle.hachage = Finir(Melanger(h, hArguments));
+    cle.hcode = static_cast<int16_t>(hcode);
+    return cle;
 }
 
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle) {

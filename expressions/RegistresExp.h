@@ -8,17 +8,24 @@
 
 namespace quorvin {
 
+// The hash code of a key's arguments when it is not known from its hash.
+inline constexpr int16_t kHcodeInconnu = -1;
+
 struct CleNoeud {
     ClasseExp classe;
     Alo* operateur;
     Alo* infos;
     Alo* arguments;
     uint64_t hachage;
+    // The arguments' hash code (HcodeDe), found by the same walk as the hash
+    // when they are a list of nodes and whole numbers; else kHcodeInconnu.
+    int16_t hcode;
 };
 
-// The key's hash: atoms hash by value (a text by its exact bytes), nodes and
-// shared values by identity, lists element by element.
-uint64_t HacherCle(ClasseExp classe, const Alo* operateur, const Alo* infos, const Alo* arguments);
+// The key of a node of that class. Its hash: atoms hash by value (a text by
+// its exact bytes), nodes and shared values by identity, lists element by
+// element.
+CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments);
 
 // The node with that key (possibly still in creation), or null.
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle);

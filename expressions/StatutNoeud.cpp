@@ -94,57 +94,57 @@ liste* VariablesReunies(const ExpNonEnt* n, liste* premiere) {
     return toutes.Resultat();
 }
 
-// Variable and Variables from the arguments. When the arguments bring no
-// variable beyond those of the first one that has some, the node shares that
-// argument's list.
-void CalculerVariables(ExpNonEnt* n) {
-    Alo* commune = nullptr;
-    liste* premiere = nullptr;
+// What the checks read of the arguments, gathered in one walk: Variable and
+// the lists of variables, the combined type (each argument's type checked
+// against the expected one), the worst status.
+struct LectureArguments {
+    Alo* variable = nullptr;
+    liste* premiereListe = nullptr;
     bool plusieursListes = false;
-    for (const liste* c = Cellules(n); c != nullptr; c = c->reste) {
-        // Whole numbers hold no variable.
-        ExpNonEnt* argument = CommeExp(c->premier);
-        if (argument == nullptr) continue;
-        if (Alo* v = argument->Variable()) commune = commune == nullptr || commune == v ? v : sym::multiVar;
-        liste* variables = argument->Variables();
-        if (premiere == nullptr) premiere = variables;
-        else if (variables != nullptr && variables != premiere) plusieursListes = true;
-    }
-    n->SetVariable(commune);
-    n->SetVariables(plusieursListes ? VariablesReunies(n, premiere) : premiere);
-}
+    Alo* typeCombine = sym::quelconque;
+    Alo* statut = sym::BienForme;
+};
 
-Alo* TypeDe(Alo* x) {
-    if (ExpNonEnt* e = CommeExp(x)) return e->TypeValeur();
-    return EstExpression(x) ? x->TypeValeur() : sym::quelconque;
-}
-
-// Checks each argument's type against the expected one; answers the
-// combined type of the arguments.
-Alo* TypesArguments(ExpNonEnt* n, const ResumeOperateur& r, ConstructeurListe& erreurs) {
+LectureArguments LireArguments(ExpNonEnt* n, const ResumeOperateur& r, ConstructeurListe& erreurs) {
+    LectureArguments lu;
     Alo* attendus = r.typesArguments;
-    Alo* combine = sym::quelconque;
     Alo* premierType = nullptr;
     int32_t i = 0;
     for (const liste* c = Cellules(n); c != nullptr; c = c->reste, ++i) {
         Alo* argument = c->premier;
-        Alo* type = TypeDe(argument);
+        Alo* type = sym::quelconque;
+        Alo* statut = nullptr;
+        if (ExpNonEnt* e = CommeExp(argument)) {
+            if (Alo* v = e->Variable())
+                lu.variable = lu.variable == nullptr || lu.variable == v ? v : sym::multiVar;
+            liste* variables = e->Variables();
+            if (lu.premiereListe == nullptr) lu.premiereListe = variables;
+            else if (variables != nullptr && variables != lu.premiereListe) lu.plusieursListes = true;
+            type = e->TypeValeur();
+            statut = e->Statut();
+        } else if (EstExpression(argument)) {
+            // Whole numbers hold no variable.
+            type = argument->TypeValeur();
+            statut = argument->Statut();
+        }
+        lu.statut = PireStatut(lu.statut, statut != nullptr ? statut : sym::BienForme);
+
         if (i == 0) premierType = type;
         Alo* attendu = Premier(attendus);
         if (Reste(attendus) != nullptr) attendus = Reste(attendus);
         if (attendu == nullptr) attendu = sym::quelconque;
         if (attendu == sym::quelconque) attendu = premierType;
         if (type == sym::erreur) {
-            combine = sym::erreur;
+            lu.typeCombine = sym::erreur;
         } else if (n->FOperateur != op::opAvec && !EstSousType(type, attendu)) {
             erreurs.Ajouter(Entier(i));
-            combine = sym::erreur;
-        } else if (combine != sym::erreur) {
-            Alo* joint = Joindre(combine, type);
-            combine = joint != nullptr ? joint : sym::erreur;
+            lu.typeCombine = sym::erreur;
+        } else if (lu.typeCombine != sym::erreur) {
+            Alo* joint = Joindre(lu.typeCombine, type);
+            lu.typeCombine = joint != nullptr ? joint : sym::erreur;
         }
     }
-    return combine;
+    return lu;
 }
 
 void Contraintes(ExpNonEnt* n, const ResumeOperateur& r, ConstructeurListe& erreurs, ConstructeurListe& indefinis) {
@@ -179,18 +179,18 @@ void InitialiserComposite(ExpNonEnt* n) {
     // The summaries read once: the checks below define no operator.
     const ResumeOperateur r = Resume(OperateurDe(n));
     const bool nonUnique = Resume(n->FOperateur).nonUnique;
-    CalculerVariables(n);
     ConstructeurListe erreurs;
     ConstructeurListe indefinis;
-    Alo* combine = TypesArguments(n, r, erreurs);
+    const LectureArguments lu = LireArguments(n, r, erreurs);
+    n->SetVariable(lu.variable);
+    n->SetVariables(lu.plusieursListes ? VariablesReunies(n, lu.premiereListe) : lu.premiereListe);
+    Alo* const combine = lu.typeCombine;
+    Alo* const statutArguments = lu.statut;
     Contraintes(n, r, erreurs, indefinis);
     VerdictNoeud v{sym::BienForme, sym::BienForme, erreurs.Resultat(), indefinis.Resultat()};
     servicesAlgebre.verifierArguments(n, v);
     if (v.erreurs != nullptr) v.statut = sym::hors_domaine;
     if (v.indefinis != nullptr) v.statut = sym::indefini;
-    Alo* statutArguments = sym::BienForme;
-    for (const liste* c = Cellules(n); c != nullptr; c = c->reste)
-        statutArguments = PireStatut(statutArguments, StatutDe(c->premier));
 
     if (n->FOperateur == op::puissance && v.statut == sym::BienForme && EntierDe(Premier(n->FArguments)) == 0 &&
         EntierDe(Second(n->FArguments)) < 1) {

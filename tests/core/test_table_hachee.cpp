@@ -18,8 +18,9 @@ Element* Trouver(const TableHachee<Element>& table, const Element& e) {
 }
 
 // Runs of colliding hashes, runs that wrap round the end of the array, and
-// removals in the middle of a run: every element left is still found, and
-// no element removed is.
+// removals in the middle of a run: every element left is still found, no
+// element removed is, and the sweep asks about each element once (it may
+// destroy what it removes).
 TEST(TableHachee, RetraitsEtBalayageDansDesSuitesDeCollisions) {
     struct Cas {
         const char* nom;
@@ -39,9 +40,21 @@ TEST(TableHachee, RetraitsEtBalayageDansDesSuitesDeCollisions) {
         EXPECT_EQ(Trouver(table, elements[0]), nullptr);
         for (Element& e : elements) table.Ajouter(&e, e.h);
         for (std::size_t i = 0; i < elements.size(); i += 3) table.Retirer(&elements[i], elements[i].h);
-        table.Balayer([](Element* e) { return e->valeur % 3 == 1; });
+        std::vector<int> demandes(elements.size(), 0);
+        table.Balayer([&](Element* e) {
+            ++demandes[static_cast<std::size_t>(e->valeur)];
+            return e->valeur % 3 == 1;
+        });
         EXPECT_EQ(table.Nombre(), 200u);
-        for (const Element& e : elements) EXPECT_EQ(Trouver(table, e), e.valeur % 3 == 2 ? &e : nullptr) << e.valeur;
+        for (const Element& e : elements) {
+            EXPECT_EQ(Trouver(table, e), e.valeur % 3 == 2 ? &e : nullptr) << e.valeur;
+            EXPECT_EQ(demandes[static_cast<std::size_t>(e.valeur)], e.valeur % 3 == 0 ? 0 : 1) << e.valeur;
+        }
+        // Refilled after the sweep, the table finds every element again.
+        for (Element& e : elements)
+            if (e.valeur % 3 != 2) table.Ajouter(&e, e.h);
+        EXPECT_EQ(table.Nombre(), elements.size());
+        for (const Element& e : elements) EXPECT_EQ(Trouver(table, e), &e) << e.valeur;
     }
 }
 
