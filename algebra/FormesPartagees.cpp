@@ -21,6 +21,9 @@ constexpr int32_t kDegreNumerateurMaximum = 16;
 constexpr int32_t kDegreDenominateurMaximum = 8;
 constexpr int32_t kExposantMaximum = 8;
 constexpr int32_t kCoefficientMonomeMaximum = 64;
+constexpr int32_t kPartieRationnelleMaximum = 64;
+constexpr int32_t kCoefficientRadicalMaximum = 16;
+constexpr int32_t kRadicandeMaximum = 32;
 constexpr std::size_t kMonomesParVariable = (2 * kCoefficientMonomeMaximum + 1) * kExposantMaximum;
 
 struct Formes {
@@ -28,6 +31,10 @@ struct Formes {
     // Indexed by 2·exact + tient; the entry of both flags is not used.
     std::array<liste*, 4> sansValeur{};
     std::array<std::array<liste*, kDegreDenominateurMaximum>, kDegreNumerateurMaximum> degres{};
+    // Indexed as sansValeur.
+    std::array<liste*, 4> sansValeurQRac{};
+    // The whole quadratic decompositions made so far, by (a, b, α).
+    std::unordered_map<uint32_t, liste*> quadratiques;
     liste* unApproche = nullptr;
     liste* unExact = nullptr;
     // By variable, the pairs of exponents 1 to kExposantMaximum made so far;
@@ -47,6 +54,10 @@ Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
 
 liste* NouvelleDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
     return Liste4(Entier(p), Entier(q), Drapeau(exact), Drapeau(tient));
+}
+
+liste* NouvelleDecompQRac(int32_t a, int32_t b, int32_t alpha, bool exact, bool tient) {
+    return Liste5(Entier(a), Entier(b), Entier(alpha), Drapeau(exact), Drapeau(tient));
 }
 
 liste* NouveauxDegres(int32_t numerateur, int32_t denominateur) {
@@ -73,6 +84,8 @@ void PreparerFormesPartagees() {
                 NouvelleDecompQ(p, q, true, true);
     for (int32_t i = 0; i < 3; ++i)
         f.sansValeur[static_cast<std::size_t>(i)] = NouvelleDecompQ(0, 0, i / 2 == 1, i % 2 == 1);
+    for (int32_t i = 0; i < 3; ++i)
+        f.sansValeurQRac[static_cast<std::size_t>(i)] = NouvelleDecompQRac(0, 0, -1, i / 2 == 1, i % 2 == 1);
     for (int32_t n = 0; n < kDegreNumerateurMaximum; ++n)
         for (int32_t d = 0; d < kDegreDenominateurMaximum; ++d)
             f.degres[static_cast<std::size_t>(n)][static_cast<std::size_t>(d)] = NouveauxDegres(n, d);
@@ -86,6 +99,26 @@ liste* ListeDecompQ(int32_t p, int32_t q, bool exact, bool tient) {
     if (p < -kNumerateurMaximum || p > kNumerateurMaximum || q < 1 || q > kDenominateurMaximum)
         return NouvelleDecompQ(p, q, exact, tient);
     return f.fractions[static_cast<std::size_t>(p + kNumerateurMaximum)][static_cast<std::size_t>(q - 1)];
+}
+
+liste* ListeDecompQRacEntiere(int32_t a, int32_t b, int32_t alpha) {
+    if (a < -kPartieRationnelleMaximum || a > kPartieRationnelleMaximum || b < -kCoefficientRadicalMaximum ||
+        b > kCoefficientRadicalMaximum || alpha < 0 || alpha > kRadicandeMaximum)
+        return nullptr;
+    const auto cle = static_cast<uint32_t>(
+        ((a + kPartieRationnelleMaximum) * (2 * kCoefficientRadicalMaximum + 1) + b + kCoefficientRadicalMaximum) *
+            (kRadicandeMaximum + 1) +
+        alpha);
+    liste*& decomposition = LesFormes().quadratiques[cle];
+    if (decomposition == nullptr) {
+        Permanents permanents;
+        decomposition = NouvelleDecompQRac(a, b, alpha, true, true);
+    }
+    return decomposition;
+}
+
+liste* ListeDecompQRacSansValeur(bool exact, bool tient) {
+    return LesFormes().sansValeurQRac[2 * static_cast<std::size_t>(exact) + static_cast<std::size_t>(tient)];
 }
 
 liste* ListeDegres(int32_t numerateur, int32_t denominateur) {

@@ -1,6 +1,7 @@
 // Kept forms shared by the nodes that keep the same small value: the
 // rational decompositions (p q exact tient) of small fractions and of the
-// kinds that have no value, the formal degrees (dn dd) of low degrees, and
+// kinds that have no value, the quadratic ones (a b α exact tient) of small
+// whole a and b and of the kinds that have no value, the formal degrees (dn dd) of low degrees, and
 // the constant polynomial 1 of both flavours, the denominator of every
 // polynomial's normal fraction, and the pairs (variable exponent) and the
 // monomials of kept polynomials, for low exponents and small whole
@@ -25,6 +26,11 @@ void PreparerFormesPartagees();
 
 // (p q exact tient), with p and q already 0 unless both flags hold.
 liste* ListeDecompQ(int32_t p, int32_t q, bool exact, bool tient);
+// (a b α exact tient), a and b whole, as DecompQRac keeps it; nullptr unless
+// |a| <= 64, |b| <= 16 and α is from 0 to 32.
+liste* ListeDecompQRacEntiere(int32_t a, int32_t b, int32_t alpha);
+// (0 0 -1 exact tient), a quadratic decomposition without value.
+liste* ListeDecompQRacSansValeur(bool exact, bool tient);
 // (dn dd).
 liste* ListeDegres(int32_t numerateur, int32_t denominateur);
 // The constant polynomial 1 as kept: ((1.0)) approximate, ((1)) exact.

@@ -4,6 +4,7 @@
 #include "algebra/evaluation/EcrituresNombres.h"
 #include "algebra/evaluation/EvaluationEntiere.h"
 #include "algebra/FormesGardees.h"
+#include "algebra/FormesPartagees.h"
 #include "algebra/LectureNoeuds.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -92,8 +93,6 @@ DecompositionQRac Calculer(Alo* n) {
     return d.Connue() ? d : DecompositionQRac{Quadratique{}, d.exact, d.tient};
 }
 
-Alo* Drapeau(bool b) { return b ? sym::vrai : nullptr; }
-
 Rationnel RationnelEcrit(Alo* e) {
     const DecompositionQ d = DecompQ(e);
     return d.Connue() ? d.Valeur() : Rationnel{};
@@ -109,7 +108,9 @@ DecompositionQRac Lire(Alo* memo) {
 }
 
 Alo* Memoriser(const DecompositionQRac& d) {
-    if (!d.Connue()) return Liste5(Entier(0), Entier(0), Entier(-1), Drapeau(d.exact), Drapeau(d.tient));
+    if (!d.Connue()) return ListeDecompQRacSansValeur(d.exact, d.tient);
+    if (d.valeur.a.q == 1 && d.valeur.b.q == 1)
+        if (liste* partagee = ListeDecompQRacEntiere(d.valeur.a.p, d.valeur.b.p, d.valeur.alpha)) return partagee;
     return Liste5(ExpressionRationnel(d.valeur.a), ExpressionRationnel(d.valeur.b), Entier(d.valeur.alpha),
                   sym::vrai, sym::vrai);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "algebra/evaluation/DecompositionQ.h"
+#include "algebra/evaluation/DecompositionQRac.h"
 #include "algebra/polynomes/Degres.h"
 #include "algebra/polynomes/FractionsNormales.h"
 #include "core/Alos.h"
@@ -118,6 +119,48 @@ INSTANTIATE_TEST_SUITE_P(
         CasMonome{"grand_coefficient", "65x", "", "(65 (x 1))", "(65.000000000 (x 1))", false},
         CasMonome{"haut_degre", "x^9", "", "(1 (x 9))", "(1.000000000 (x 9))", false},
         CasMonome{"deux_variables", "2xy", "", "(2 (x 1) (y 1))", "(2.000000000 (x 1) (y 1))", false}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// Quadratic decompositions a + b√α with small whole a and b, and those
+// without value: one permanent list, the same for another node of that
+// value, after a purge as well; a fraction or a larger value gets a list
+// of its own.
+struct CasQuadratique {
+    const char* nom;
+    const char* expression;
+    const char* autre;  // another node of the same decomposition
+    const char* gardee;
+    bool partage;
+};
+
+class QuadratiquesPartagees : public test::TestAlgebre, public testing::WithParamInterface<CasQuadratique> {};
+
+TEST_P(QuadratiquesPartagees, UneListePermanenteParValeur) {
+    const auto gardee = [](const char* expression) {
+        Alo* e = Formule(expression);
+        DecompQRacVariablesUnite(e);
+        return get_prop(e, sym::DecompQRac);
+    };
+    Alo* liste = gardee(GetParam().expression);
+    EXPECT_EQ(Texte(liste), GetParam().gardee);
+    EXPECT_EQ(ZrefDe(liste) == kZrefPermanent, GetParam().partage);
+    if (!GetParam().partage) return;
+    EXPECT_EQ(gardee(GetParam().autre), liste);
+    LibererTout(kZrefDurable);
+    EXPECT_EQ(gardee(GetParam().autre), liste);
+    EXPECT_EQ(Texte(liste), GetParam().gardee);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, QuadratiquesPartagees,
+    testing::Values(
+        CasQuadratique{"entiers", "2+rac3", "rac12/2+2", "(2 1 3 vrai vrai)", true},
+        CasQuadratique{"negatifs", "-64-16rac32", "-16rac32-64", "(-64 -64 2 vrai vrai)", false},
+        CasQuadratique{"bornes", "-64-16rac31", "-16rac31-64", "(-64 -16 31 vrai vrai)", true},
+        CasQuadratique{"variable_comptee_un", "x+rac5", "rac5+y", "(1 1 5 vrai vrai)", true},
+        CasQuadratique{"sans_valeur", "rac2+rac3", "rac5+rac7", "(0 0 -1 () ())", true},
+        CasQuadratique{"fraction", "1/2+rac3", "", "({[1]/[2]} 1 3 vrai vrai)", false},
+        CasQuadratique{"grand", "65+rac3", "", "(65 1 3 vrai vrai)", false}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace
