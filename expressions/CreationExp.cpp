@@ -259,7 +259,8 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     const int32_t arite = resume.arite;
     const bool bloc = resume.bloc;
     const bool partage = !(decrit == operateur ? resume : Resume(operateur)).nonUnique;
-    if (arite == 0) return Trouver(CleDe(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
+    if (arite == 0)
+        return Trouver(CleDe(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
 
     auto* args = EnListe(arguments, "CreerExp");
     if (operateur == op::nat)
