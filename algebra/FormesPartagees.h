@@ -1,18 +1,18 @@
 // Kept forms shared by the nodes that keep the same small value: the
 // rational decompositions (p q exact tient) of small fractions and of the
 // kinds that have no value, the quadratic ones (a b α exact tient) of small
-// whole a and b and of the kinds that have no value, the formal degrees (dn dd) of low degrees, and
-// the constant polynomial 1 of both flavours, the denominator of every
-// polynomial's normal fraction, and the pairs (variable exponent) and the
-// monomials of kept polynomials, for low exponents and small whole
-// coefficients.
+// whole a and b and of the kinds that have no value, the formal degrees
+// (dn dd) of low degrees, the constant polynomial 1 of both flavours, the
+// denominator of every polynomial's normal fraction, and the pairs
+// (variable exponent) and the monomials of kept polynomials, for low
+// exponents and small whole coefficients.
 //
-// The algebra's set-up makes them once (a pair or a monomial when its
-// variable first needs it), permanent: a node that keeps one
-// takes no list cell and no walk to raise it to the node's level, and the
-// purge has nothing of it to reclaim. A kept form is never changed in place
-// (a new value replaces it), so nodes may share it. Larger values get a list
-// of their own, the same as a shared one would be.
+// They are made once and permanent (by the algebra's set-up, or when a value
+// first needs them): a node that keeps one takes no list cell and no walk to
+// raise it to the node's level, and the purge has nothing of it to reclaim.
+// A kept form is never changed in place (a new value replaces it), so nodes
+// may share it. Larger values get a list of their own, the same as a shared
+// one would be.
 #pragma once
 
 #include <cstdint>

@@ -34,8 +34,7 @@ std::optional<CoefficientExact> CoefficientDeListe(Alo* x, const CoefficientExac
     return CoefficientDeExpression(x);
 }
 
-// The shared list of a monomial of one variable or none with a small whole
-// coefficient; nullptr for any other.
+// A coefficient's whole value, if it has one.
 std::optional<int32_t> CoefficientEntier(long double c) {
     if (!(c >= -1E9L && c <= 1E9L) || c != static_cast<long double>(static_cast<int32_t>(c))) return std::nullopt;
     return static_cast<int32_t>(c);
@@ -45,6 +44,8 @@ std::optional<int32_t> CoefficientEntier(const CoefficientExact& c) {
     return c.valeur.a.p;
 }
 
+// The shared list of a monomial of one variable or none with a small whole
+// coefficient; nullptr for any other.
 template <class C>
 liste* MonomePartage(const Monome<C>& m) {
     if (m.variables.size() > 1) return nullptr;

@@ -72,14 +72,15 @@ std::optional<Polynome<C>> ProduitPolynomes(const Polynome<C>& p, const Polynome
 // again when the products keep p's order, as they do for one variable.
 template <class C>
 std::optional<Polynome<C>> ProduitParMonome(const Monome<C>& m, const Polynome<C>& p);
-// p − m·q in p, as SommePolynomes(p, OpposePolynome(m·q)); false where that
-// answers nothing (p is then unspecified). The buffers keep their storage
-// from one call to the next, so that a division allocates only at its start.
+// The working storage of RetrancherProduitParMonome, kept from one call to
+// the next, so that a division allocates only at its start.
 template <class C>
 struct TamponsProduit {
     Polynome<C> produit;
     Polynome<C> somme;
 };
+// p − m·q in p, as SommePolynomes(p, OpposePolynome(m·q)); false where that
+// answers nothing (p is then unspecified).
 template <class C>
 bool RetrancherProduitParMonome(Polynome<C>& p, const Monome<C>& m, const Polynome<C>& q, TamponsProduit<C>& t);
 // p^n for a natural n, by squaring (p^0 is 1).
