@@ -50,6 +50,27 @@ inline liste* EnListe(Alo* x, std::string_view operation) {
     return static_cast<liste*>(x);
 }
 
+// The elements of a list in a range-for, as those of an array: a walk
+// written once over either.
+class ElementsDe {
+public:
+    explicit ElementsDe(const liste* l) : tete_(l) {}
+    struct Iterateur {
+        const liste* cellule;
+        Alo* operator*() const { return cellule->premier; }
+        Iterateur& operator++() {
+            cellule = cellule->reste;
+            return *this;
+        }
+        bool operator==(const Iterateur&) const = default;
+    };
+    Iterateur begin() const { return {tete_}; }
+    Iterateur end() const { return {nullptr}; }
+
+private:
+    const liste* tete_;
+};
+
 // While one lives, new cells are taken at `niveau` itself, the durable
 // level included (whose cells are otherwise counted until stored): for a
 // list built only to be kept in a container of that level, which then has

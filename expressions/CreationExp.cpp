@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
@@ -76,15 +77,45 @@ std::optional<Alo*> NombreEcrit(liste* chiffres) {
     return nombre;
 }
 
-// The opposite of a positive number or digit, as a negative whole number.
-std::optional<Alo*> NombreNegatif(liste* arguments) {
-    Alo* argument = Premier(arguments);
+// The value of a whole number or digit under its markers when it is
+// positive, else 0.
+int32_t ValeurPositive(Alo* argument) {
     Alo* x = SousMarqueurs(argument);
     int32_t valeur = 0;
     if (EstEntier(x)) valeur = ValeurEntiere(x);
     else if (EstChiffre(x)) valeur = ValeurChiffre(x);
-    if (valeur <= 0) return std::nullopt;
+    return std::max(valeur, 0);
+}
+
+// The opposite of a positive number or digit, as a negative whole number.
+std::optional<Alo*> NombreNegatif(liste* arguments) {
+    Alo* argument = Premier(arguments);
+    const int32_t valeur = ValeurPositive(argument);
+    if (valeur == 0) return std::nullopt;
     return RemettreMarqueurs(argument, Entier(-static_cast<int64_t>(valeur)));
+}
+
+// What the constructor reads of an operator's summary, read once.
+struct LuDeLOperateur {
+    int32_t arite;
+    bool bloc;
+    bool partage;  // not `nonUnique`
+    ClasseExp classe;
+};
+
+inline LuDeLOperateur LireOperateur(Alo* operateur) {
+    Alo* const decrit = OperateurDe(operateur);
+    const ResumeOperateur& resume = Resume(decrit);
+    ClasseExp classe = ClasseExp::naire;
+    if (resume.arite == 0) classe = ClasseExp::zeroaire;
+    else if (resume.arite == 1) classe = ClasseExp::unaire;
+    else if (resume.arite == 2) classe = ClasseExp::binaire;
+    return {resume.arite, resume.bloc, !(decrit == operateur ? resume : Resume(operateur)).nonUnique, classe};
+}
+
+// An n-ary node of one argument is that argument, a block's excepted.
+bool EstArgumentSeul(const LuDeLOperateur& lu, bool unArgument) {
+    return unArgument && lu.classe == ClasseExp::naire && !lu.bloc;
 }
 
 liste* ChiffresEnEntiers(liste* arguments) {
@@ -253,25 +284,18 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     listes.Noter(arguments);
     listes.Noter(infos);
     if (ContientEchec(arguments)) return Echec();
-    // What is read of the operator's summary, read once.
-    Alo* const decrit = OperateurDe(operateur);
-    const ResumeOperateur& resume = Resume(decrit);
-    const int32_t arite = resume.arite;
-    const bool bloc = resume.bloc;
-    const bool partage = !(decrit == operateur ? resume : Resume(operateur)).nonUnique;
-    if (arite == 0)
-        return Trouver(CleDe(ClasseExp::zeroaire, operateur, infos, arguments), kHcodeDesArguments, partage);
+    const LuDeLOperateur lu = LireOperateur(operateur);
+    const int32_t arite = lu.arite;
+    const bool partage = lu.partage;
+    const ClasseExp classe = lu.classe;
+    if (arite == 0) return Trouver(CleDe(classe, operateur, infos, arguments), kHcodeDesArguments, partage);
 
     auto* args = EnListe(arguments, "CreerExp");
     if (operateur == op::nat)
         if (auto nombre = NombreEcrit(args)) return *nombre;
     if (operateur == op::moins)
         if (auto negatif = NombreNegatif(args)) return *negatif;
-    ClasseExp classe = ClasseExp::naire;
-    if (arite == 1) classe = ClasseExp::unaire;
-    else if (arite == 2) classe = ClasseExp::binaire;
-    const bool argumentSeul =
-        classe == ClasseExp::naire && args != nullptr && args->reste == nullptr && !bloc;
+    const bool argumentSeul = args != nullptr && EstArgumentSeul(lu, args->reste == nullptr);
 
     // Arguments already in normal form give a stable node as they are: it
     // is found before they are normalised again. A product is looked for
@@ -324,9 +348,42 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
     return Trouver(CleDe(classe, operateur, infos, args), kHcodeDesArguments, partage, false, versionStable);
 }
 
+// The node that Creer answers at once for the list of these arguments: the
+// stable node registered for them as given, found without their list; null
+// when the constructor has more to decide (a failure, digits, a negative
+// number, a lone argument, a node absent or not stable). The lists made
+// on the way are noted.
+ExpNonEnt* NoeudStable(Alo* operateur, Alo* infos, std::span<Alo* const> arguments, ListesDeCreation& listes) {
+    if (arguments.empty() || operateur == op::nat) return nullptr;
+    if (std::find(arguments.begin(), arguments.end(), Echec()) != arguments.end()) return nullptr;
+    const LuDeLOperateur lu = LireOperateur(operateur);
+    if (lu.arite == 0 || !lu.partage || EstArgumentSeul(lu, arguments.size() == 1)) return nullptr;
+    if (operateur == op::moins && ValeurPositive(arguments.front()) > 0) return nullptr;
+    if (operateur == op::multiplier) {
+        infos = SignesAffiches(arguments, infos);
+        listes.Noter(infos);
+    }
+    ExpNonEnt* existant = ChercherNoeud(lu.classe, operateur, infos, arguments);
+    if (existant == nullptr || !existant->StableSous(VersionOperateurs()) || existant->EnCreation()) return nullptr;
+    return existant;
+}
+
 }  // namespace
 
 Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments) { return Creer(operateur, infos, arguments, true); }
+
+Alo* CreerExpDe(Alo* operateur, Alo* infos, std::span<Alo* const> arguments) {
+    {
+        ListesDeCreation listes;
+        if (ExpNonEnt* stable = NoeudStable(operateur, infos, arguments, listes)) {
+            listes.Noter(infos);
+            return stable;
+        }
+    }
+    ConstructeurListe liste;
+    for (Alo* argument : arguments) liste.Ajouter(argument);
+    return CreerExp(operateur, infos, liste.Resultat());
+}
 
 Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments) {
     return Creer(operateur, infos, arguments, false);

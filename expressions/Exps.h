@@ -28,6 +28,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,9 @@ inline ExpNonEnt* CommeExp(Alo* x) {
 
 // The generic constructor: a node, a whole number or the failure value.
 Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments);
+// The same for the arguments given one by one: their list is made only
+// when the node is not found at once (a reader's operands).
+Alo* CreerExpDe(Alo* operateur, Alo* infos, std::span<Alo* const> arguments);
 // The same without the normalisations (flattening, brackets, shown signs),
 // for trees that hold a cursor marker.
 Alo* CreerExpCurseur(Alo* operateur, Alo* infos, Alo* arguments);

@@ -89,6 +89,8 @@ inline const ResumeOperateur& Resume(Alo* operateur) {
 // through a cursor marker to the marked sub-expression).
 Alo* OperateurDeValeur(Alo* x);
 inline Alo* OperateurDe(Alo* x) {
+    // An operator symbol, the usual case on the hot paths, is its own.
+    if (x != nullptr && x->genre() == Genre::symbole) return x;
     const ExpNonEnt* e = CommeExp(x);
     return e != nullptr && e->FOperateur != op::curseur ? e->FOperateur : OperateurDeValeur(x);
 }

@@ -249,7 +249,10 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
     return resultat.Resultat();
 }
 
-liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
+namespace {
+
+template <class Facteurs>
+liste* SignesDe(const Facteurs& facteurs, Alo* infosCreateur) {
     // The numbers gathered, in storage kept from one product to the next
     // (nodes are made on one thread, and nothing here makes a product).
     static auto* const gardes = new std::vector<int32_t>;
@@ -261,8 +264,7 @@ liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
     const bool donnes = !numeros.empty();
     Alo* precedent = nullptr;
     int32_t i = 0;
-    for (const liste* c = facteurs; c != nullptr; c = c->reste, ++i) {
-        Alo* facteur = c->premier;
+    for (Alo* facteur : facteurs) {
         const bool curseurEntre =
             SorteCurseur(precedent) == sym::derriere || SorteCurseur(facteur) == sym::devant;
         Alo* premier = PremierAffiche(facteur);
@@ -275,6 +277,7 @@ liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
         }
         if (signe) numeros.push_back(i);
         precedent = facteur;
+        ++i;
     }
     if (donnes) {
         std::sort(numeros.begin(), numeros.end());
@@ -283,6 +286,14 @@ liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
     ConstructeurListe liste;
     for (int32_t n : numeros) liste.Ajouter(Entier(n));
     return liste.Resultat();
+}
+
+}  // namespace
+
+liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) { return SignesDe(ElementsDe(facteurs), infosCreateur); }
+
+liste* SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur) {
+    return SignesDe(facteurs, infosCreateur);
 }
 
 }  // namespace quorvin

@@ -3,6 +3,8 @@
 // product signs.
 #pragma once
 
+#include <span>
+
 #include "core/Alos.h"
 
 namespace quorvin {
@@ -22,5 +24,7 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments);
 // The numbers of the factors of a product shown with a sign before them:
 // those the rule gives, merged with the creator's, increasing.
 liste* SignesAffiches(liste* facteurs, Alo* infosCreateur);
+// The same for the factors given one by one.
+liste* SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur);
 
 }  // namespace quorvin

@@ -93,6 +93,7 @@ PilesLecteur::~PilesLecteur() {
     stock_.prises.clear();
     stock_.entrees.clear();
     stock_.signes.clear();
+    stock_.valeurs.clear();
     libres.push_back(std::move(stock_));
 }
 
@@ -317,28 +318,37 @@ void PilesLecteur::DepilerProduit() {
 }
 
 PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes) {
-    ConstructeurListe arguments;
+    std::vector<Alo*>& valeurs = stock_.valeurs;
+    valeurs.clear();
     int32_t profondeur = 0;
     int32_t porteur = -1;
     for (std::size_t i = 0; i < operandes.size(); ++i) {
-        arguments.Ajouter(operandes[i].valeur);
+        valeurs.push_back(operandes[i].valeur);
         profondeur = std::max(profondeur, operandes[i].profondeur);
         if (operandes[i].curseur) porteur = static_cast<int32_t>(i);
     }
+    const bool suivi = porteur >= 0 && op != op::nat;
+    if (!suivi) {
+        Alo* noeud = CreerExpDe(op, infos, valeurs);
+        if (porteur >= 0) curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
+        return Construit(noeud, operandes, profondeur, porteur >= 0);
+    }
     // Following the cursor reads the arguments after the creation, which
     // releases a list it did not keep: a reference holds it until then.
+    ConstructeurListe arguments;
+    for (Alo* v : valeurs) arguments.Ajouter(v);
     liste* args = arguments.Resultat();
-    const bool suivi = porteur >= 0 && op != op::nat;
-    if (suivi) AjouterRef(args);
+    AjouterRef(args);
     Alo* noeud = CreerExp(op, infos, args);
-    Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
-                      porteur >= 0};
-    if (suivi) {
-        curseur_.Suivre(noeud, args, porteur);
-        Liberer(args);
-    } else if (porteur >= 0) {
-        curseur_.SuivreChiffres(porteur, static_cast<int32_t>(operandes.size()));
-    }
+    curseur_.Suivre(noeud, args, porteur);
+    Liberer(args);
+    return Construit(noeud, operandes, profondeur, true);
+}
+
+PilesLecteur::Operande PilesLecteur::Construit(Alo* noeud, const std::vector<Operande>& operandes,
+                                               int32_t profondeur, bool curseur) {
+    const Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
+                            curseur};
     // The reader's cap: no tree deeper than the walks over trees accept.
     if (resultat.profondeur > kProfondeurLectureMaximale) ErreurExpressionTropProfonde();
     return resultat;

@@ -101,6 +101,8 @@ private:
     void DepilerProduit();
     // CreerExp on the operands, following the cursor and the depth.
     Operande Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes);
+    // The operand of the node built from the operands, with its depth.
+    static Operande Construit(Alo* noeud, const std::vector<Operande>& operandes, int32_t profondeur, bool curseur);
     // The number written by the digits (`op::nat`).
     Operande ConstruireNombre(const std::vector<Operande>& chiffres);
     // The innermost open group on the operator stack (its index).
@@ -122,6 +124,8 @@ private:
         std::vector<Operande> prises;
         std::vector<symbole*> entrees;
         std::vector<int32_t> signes;
+        // The values of the operands given to the constructor.
+        std::vector<Alo*> valeurs;
     };
     static std::vector<Stockage>& StockagesLibres();
 

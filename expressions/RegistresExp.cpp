@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <type_traits>
 
 #include "core/Listes.h"
@@ -33,16 +34,16 @@ uint64_t Finir(uint64_t h) {
 
 uint64_t HacherValeur(const Alo* x);
 
-// The hash of a list, element by element; with `hcode`, also the sum modulo
-// 721 of the elements' hash codes, or -1 when an element is neither a node
-// nor a whole number.
-uint64_t HacherListe(const liste* l, int32_t* hcode = nullptr) {
+// The hash of a list's elements, one by one (a list or an array of them);
+// with `hcode`, also the sum modulo 721 of the elements' hash codes, or -1
+// when an element is neither a node nor a whole number.
+template <class Elements>
+uint64_t HacherElements(const Elements& elements, int32_t* hcode = nullptr) {
     uint64_t h = 0x1157;
     int32_t code = 0;
-    for (const liste* c = l; c != nullptr; c = c->reste) {
+    for (const Alo* e : elements) {
         // Nodes, whole numbers and symbols, the usual elements, by identity
         // as below without a call.
-        const Alo* e = c->premier;
         const Genre g = e != nullptr ? e->genre() : Genre::autre;
         const bool parIdentite = g == Genre::expression || g == Genre::entier || g == Genre::symbole;
         h = Melanger(h, parIdentite ? std::hash<const void*>{}(e) : HacherValeur(e));
@@ -71,13 +72,29 @@ uint64_t HacherValeur(const Alo* x) {
             return Melanger(Melanger(static_cast<uint64_t>(m->heures), static_cast<uint64_t>(m->minutes)),
                             static_cast<uint64_t>(m->secondes));
         }
-        case Genre::liste: return HacherListe(static_cast<const liste*>(x));
+        case Genre::liste: return HacherElements(ElementsDe(static_cast<const liste*>(x)));
         default: return std::hash<const void*>{}(x);
     }
 }
 
 bool MemeCle(const ExpNonEnt* n, const CleNoeud& c) {
     return n->FOperateur == c.operateur && EgalStrict(n->FOperInfos, c.infos) && EgalStrict(n->FArguments, c.arguments);
+}
+
+// Whether the list `arguments` is EgalStrict to the list of these elements.
+bool MemesElements(const Alo* arguments, std::span<Alo* const> elements) {
+    if (!EstListeOuVide(arguments)) return false;
+    const liste* c = static_cast<const liste*>(arguments);
+    for (const Alo* e : elements) {
+        if (c == nullptr || (c->premier != e && !EgalStrict(c->premier, e))) return false;
+        c = c->reste;
+    }
+    return c == nullptr;
+}
+
+// The hash of a key before its arguments.
+uint64_t HacherTete(ClasseExp classe, Alo* operateur, Alo* infos) {
+    return Melanger(Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur)), HacherValeur(infos));
 }
 
 template <class T>
@@ -131,13 +148,11 @@ void Balayer(Registre<T>& registre, ClasseExp classe, int16_t seuil, std::vector
 
 CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
     CleNoeud cle{classe, operateur, infos, arguments, 0, kHcodeInconnu};
-    const uint64_t h = Melanger(Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur)),
-                                HacherValeur(infos));
     int32_t hcode = kHcodeInconnu;
     const uint64_t hArguments = classe != ClasseExp::zeroaire && EstListe(arguments)
-                                    ? HacherListe(static_cast<const liste*>(arguments), &hcode)
+                                    ? HacherElements(ElementsDe(static_cast<const liste*>(arguments)), &hcode)
                                     : HacherValeur(arguments);
-    cle.hachage = Finir(Melanger(h, hArguments));
+    cle.hachage = Finir(Melanger(HacherTete(classe, operateur, infos), hArguments));
     cle.hcode = static_cast<int16_t>(hcode);
     return cle;
 }
@@ -145,6 +160,18 @@ CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle) {
     return SelonClasse(cle.classe, [&](auto& registre) -> ExpNonEnt* {
         return registre.noeuds.Chercher(cle.hachage, [&](const ExpNonEnt* n) { return MemeCle(n, cle); });
+    });
+}
+
+ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, Alo* infos, std::span<Alo* const> arguments) {
+    // As CleDe hashes the list of these elements (the empty list is null).
+    const uint64_t hArguments = arguments.empty() ? HacherValeur(nullptr) : HacherElements(arguments);
+    const uint64_t hachage = Finir(Melanger(HacherTete(classe, operateur, infos), hArguments));
+    return SelonClasse(classe, [&](auto& registre) -> ExpNonEnt* {
+        return registre.noeuds.Chercher(hachage, [&](const ExpNonEnt* n) {
+            return n->FOperateur == operateur && EgalStrict(n->FOperInfos, infos) &&
+                   MemesElements(n->FArguments, arguments);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "expressions/Exps.h"
 
@@ -29,6 +30,9 @@ CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments);
 
 // The node with that key (possibly still in creation), or null.
 ExpNonEnt* ChercherNoeud(const CleNoeud& cle);
+// The same for a non-atomic class, the arguments given one by one: the node
+// of the key of the list of them, found without the list.
+ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, Alo* infos, std::span<Alo* const> arguments);
 // A new node of the key's class, filled from the key, at the creation level,
 // counted, in creation.
 ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode);

@@ -183,6 +183,58 @@ TEST_F(Creation, LesListesQueLeNoeudNeGardePasSontRendues) {
     EXPECT_EQ(Texte(neuve->Arguments()), "(x 4)");
 }
 
+// Arguments given one by one (CreerExpDe) give the node of the list of them,
+// whether it is new, found stable, or left to the constructor's other
+// steps; a found node leaves no cell behind.
+struct CasUnParUn {
+    const char* nom;
+    // Prepares the case, then creates its node one way or the other.
+    Alo* (*creer)(bool unParUn);
+    friend void PrintTo(const CasUnParUn& cas, std::ostream* os) { *os << cas.nom; }
+};
+
+Alo* CreerSelon(bool unParUn, Alo* operateur, Alo* infos, const std::vector<Alo*>& arguments) {
+    if (unParUn) return CreerExpDe(operateur, infos, arguments);
+    ConstructeurListe liste;
+    for (Alo* argument : arguments) liste.Ajouter(argument);
+    return CreerExp(operateur, infos, liste.Resultat());
+}
+
+class ArgumentsUnParUn : public Creation, public testing::WithParamInterface<CasUnParUn> {};
+
+TEST_P(ArgumentsUnParUn, DonnentLeNoeudDeLeurListe) {
+    Alo* unParUn = GetParam().creer(true);
+    EXPECT_EQ(GetParam().creer(false), unParUn);
+    const ReserveListes& cellules = LeMagasin().listes;
+    const int64_t enService = cellules.EnService();
+    EXPECT_EQ(GetParam().creer(true), unParUn);
+    EXPECT_EQ(cellules.EnService(), enService);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Creation, ArgumentsUnParUn,
+    testing::Values(
+        CasUnParUn{"Somme", [](bool u) { return CreerSelon(u, op::plus, nullptr, {V("x"), Entier(3)}); }},
+        CasUnParUn{"ProduitAvecSesSignes",
+                   [](bool u) { return CreerSelon(u, op::multiplier, Liste1(Entier(1)), {Entier(2), V("x")}); }},
+        CasUnParUn{"ProduitEntreParentheses",
+                   [](bool u) {
+                       return CreerSelon(u, op::multiplier, nullptr, {E(op::plus, {V("a"), V("b")}), V("c")});
+                   }},
+        CasUnParUn{"Chiffres", [](bool u) { return CreerSelon(u, op::nat, nullptr, {Chiffre(4), Chiffre(2)}); }},
+        CasUnParUn{"OpposeDUnNombre", [](bool u) { return CreerSelon(u, op::moins, nullptr, {Entier(5)}); }},
+        CasUnParUn{"ArgumentSeul", [](bool u) { return CreerSelon(u, op::plus, nullptr, {V("x")}); }},
+        CasUnParUn{"Echec", [](bool u) { return CreerSelon(u, op::plus, nullptr, {V("x"), Echec()}); }},
+        // The node registered for these arguments as given is not stable:
+        // the constructor flattens them.
+        CasUnParUn{"NoeudNonNormaliseDejaLa",
+                   [](bool u) {
+                       Alo* interieure = E(op::plus, {V("b"), V("c")});
+                       CreerExpCurseur(op::plus, nullptr, Liste2(V("a"), interieure));
+                       return CreerSelon(u, op::plus, nullptr, {V("a"), interieure});
+                   }}),
+    [](const testing::TestParamInfo<CasUnParUn>& cas) { return std::string(cas.param.nom); });
+
 // A node whose arguments are not in normal form (made for a tree holding a
 // cursor, or lifted from one by the flattening): the same arguments given to
 // CreerExp must give the normalised node, never that one.
