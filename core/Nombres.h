@@ -27,9 +27,10 @@ public:
         return static_cast<int16_t>((valeur < 0 ? -static_cast<int64_t>(valeur) : valeur) % kNombreHcodes);
     }
     void SetHcode(int16_t) override {}
-    int32_t ExpoMin() override;
+    // The exponent range, found once when the number is made.
+    int32_t ExpoMin() override { return expoMin_; }
     void SetExpoMin(int32_t) override {}
-    int32_t ExpoMax() override;
+    int32_t ExpoMax() override { return expoMax_; }
     void SetExpoMax(int32_t) override {}
     Alo* Operateur() override;
     void SetOperateur(Alo*) override {}
@@ -57,7 +58,20 @@ public:
     Alo* CalculFractionNormaleApprox() override;
     std::string_view NomClasse() const override { return "entier"; }
 
-    explicit entier(int32_t v) : AloAvecProp(Genre::entier), valeur(v) {}
+    explicit entier(int32_t v)
+        : AloAvecProp(Genre::entier),
+          valeur(v),
+          expoMin_(static_cast<int8_t>(ZerosFinals(v))),
+          expoMax_(static_cast<int8_t>(ExposantHaut(v))) {}
+
+private:
+    // The trailing zeros of v, and its number of digits less one for a
+    // power of ten (0 for 0).
+    static int32_t ZerosFinals(int32_t v);
+    static int32_t ExposantHaut(int32_t v);
+
+    const int8_t expoMin_;
+    const int8_t expoMax_;
 };
 
 class decimal final : public AloAvecRef {
