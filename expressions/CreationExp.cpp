@@ -349,21 +349,19 @@ Alo* Creer(Alo* operateur, Alo* infos, Alo* arguments, bool normaliser) {
 }
 
 // The node that Creer answers at once for the list of these arguments: the
-// stable node registered for them as given, found without their list; null
-// when the constructor has more to decide (a failure, digits, a negative
-// number, a lone argument, a node absent or not stable). The lists made
-// on the way are noted.
-ExpNonEnt* NoeudStable(Alo* operateur, Alo* infos, std::span<Alo* const> arguments, ListesDeCreation& listes) {
+// stable node registered for them as given, found without their list (nor
+// that of a product's shown signs); null when the constructor has more to
+// decide (a failure, digits, a negative number, a lone argument, a node
+// absent or not stable).
+ExpNonEnt* NoeudStable(Alo* operateur, Alo* infos, std::span<Alo* const> arguments) {
     if (arguments.empty() || operateur == op::nat) return nullptr;
     if (std::find(arguments.begin(), arguments.end(), Echec()) != arguments.end()) return nullptr;
     const LuDeLOperateur lu = LireOperateur(operateur);
     if (lu.arite == 0 || !lu.partage || EstArgumentSeul(lu, arguments.size() == 1)) return nullptr;
     if (operateur == op::moins && ValeurPositive(arguments.front()) > 0) return nullptr;
-    if (operateur == op::multiplier) {
-        infos = SignesAffiches(arguments, infos);
-        listes.Noter(infos);
-    }
-    ExpNonEnt* existant = ChercherNoeud(lu.classe, operateur, infos, arguments);
+    ExpNonEnt* existant = operateur == op::multiplier
+                              ? ChercherNoeud(lu.classe, operateur, SignesAffiches(arguments, infos), arguments)
+                              : ChercherNoeud(lu.classe, operateur, infos, arguments);
     if (existant == nullptr || !existant->StableSous(VersionOperateurs()) || existant->EnCreation()) return nullptr;
     return existant;
 }
@@ -373,12 +371,10 @@ ExpNonEnt* NoeudStable(Alo* operateur, Alo* infos, std::span<Alo* const> argumen
 Alo* CreerExp(Alo* operateur, Alo* infos, Alo* arguments) { return Creer(operateur, infos, arguments, true); }
 
 Alo* CreerExpDe(Alo* operateur, Alo* infos, std::span<Alo* const> arguments) {
-    {
+    if (ExpNonEnt* stable = NoeudStable(operateur, infos, arguments)) {
         ListesDeCreation listes;
-        if (ExpNonEnt* stable = NoeudStable(operateur, infos, arguments, listes)) {
-            listes.Noter(infos);
-            return stable;
-        }
+        listes.Noter(infos);
+        return stable;
     }
     ConstructeurListe liste;
     for (Alo* argument : arguments) liste.Ajouter(argument);

@@ -251,10 +251,11 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments) {
 
 namespace {
 
+// The numbers of the factors shown with a sign, in storage kept from one
+// product to the next (nodes are made on one thread, and nothing here makes
+// a product).
 template <class Facteurs>
-liste* SignesDe(const Facteurs& facteurs, Alo* infosCreateur) {
-    // The numbers gathered, in storage kept from one product to the next
-    // (nodes are made on one thread, and nothing here makes a product).
+const std::vector<int32_t>& NumerosSignes(const Facteurs& facteurs, Alo* infosCreateur) {
     static auto* const gardes = new std::vector<int32_t>;
     std::vector<int32_t>& numeros = *gardes;
     numeros.clear();
@@ -283,17 +284,22 @@ liste* SignesDe(const Facteurs& facteurs, Alo* infosCreateur) {
         std::sort(numeros.begin(), numeros.end());
         numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
     }
-    ConstructeurListe liste;
-    for (int32_t n : numeros) liste.Ajouter(Entier(n));
-    return liste.Resultat();
+    return numeros;
 }
 
 }  // namespace
 
-liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) { return SignesDe(ElementsDe(facteurs), infosCreateur); }
+liste* SignesAffiches(liste* facteurs, Alo* infosCreateur) {
+    ConstructeurListe liste;
+    for (int32_t n : NumerosSignes(ElementsDe(facteurs), infosCreateur)) liste.Ajouter(Entier(n));
+    return liste.Resultat();
+}
 
-liste* SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur) {
-    return SignesDe(facteurs, infosCreateur);
+std::span<Alo* const> SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur) {
+    static auto* const signes = new std::vector<Alo*>;
+    signes->clear();
+    for (int32_t n : NumerosSignes(facteurs, infosCreateur)) signes->push_back(Entier(n));
+    return *signes;
 }
 
 }  // namespace quorvin

@@ -24,7 +24,8 @@ liste* ParentheserArguments(Alo* operateur, liste* arguments);
 // The numbers of the factors of a product shown with a sign before them:
 // those the rule gives, merged with the creator's, increasing.
 liste* SignesAffiches(liste* facteurs, Alo* infosCreateur);
-// The same for the factors given one by one.
-liste* SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur);
+// The same for the factors given one by one: the elements of that list, in
+// storage kept until the next call.
+std::span<Alo* const> SignesAffiches(std::span<Alo* const> facteurs, Alo* infosCreateur);
 
 }  // namespace quorvin

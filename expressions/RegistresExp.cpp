@@ -92,9 +92,36 @@ bool MemesElements(const Alo* arguments, std::span<Alo* const> elements) {
     return c == nullptr;
 }
 
-// The hash of a key before its arguments.
-uint64_t HacherTete(ClasseExp classe, Alo* operateur, Alo* infos) {
-    return Melanger(Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur)), HacherValeur(infos));
+// The hash of a key before its arguments, from the information's hash.
+uint64_t HacherTete(ClasseExp classe, Alo* operateur, uint64_t hInfos) {
+    return Melanger(Melanger(static_cast<uint64_t>(classe), std::hash<const void*>{}(operateur)), hInfos);
+}
+
+// The hash of a list given by its elements, as HacherValeur hashes the list
+// (the empty list is null).
+uint64_t HacherListeDe(std::span<Alo* const> elements) {
+    return elements.empty() ? HacherValeur(nullptr) : HacherElements(elements);
+}
+
+// A node's information compared with a value, or with the elements of a
+// list, as EgalStrict compares it with the list.
+bool MemesInfos(const Alo* infos, const Alo* valeur) { return EgalStrict(infos, valeur); }
+bool MemesInfos(const Alo* infos, std::span<Alo* const> elements) { return MemesElements(infos, elements); }
+uint64_t HacherInfos(const Alo* infos) { return HacherValeur(infos); }
+uint64_t HacherInfos(std::span<Alo* const> elements) { return HacherListeDe(elements); }
+
+// The node of the key of these arguments' list, found without the list;
+// the information is a value or the elements of a list.
+template <class Infos>
+ExpNonEnt* ChercherSansListe(ClasseExp classe, Alo* operateur, const Infos& infos, std::span<Alo* const> arguments) {
+    const uint64_t hachage =
+        Finir(Melanger(HacherTete(classe, operateur, HacherInfos(infos)), HacherListeDe(arguments)));
+    return SelonClasse(classe, [&](auto& registre) -> ExpNonEnt* {
+        return registre.noeuds.Chercher(hachage, [&](const ExpNonEnt* n) {
+            return n->FOperateur == operateur && MemesInfos(n->FOperInfos, infos) &&
+                   MemesElements(n->FArguments, arguments);
+        });
+    });
 }
 
 template <class T>
@@ -152,7 +179,7 @@ CleNoeud CleDe(ClasseExp classe, Alo* operateur, Alo* infos, Alo* arguments) {
     const uint64_t hArguments = classe != ClasseExp::zeroaire && EstListe(arguments)
                                     ? HacherElements(ElementsDe(static_cast<const liste*>(arguments)), &hcode)
                                     : HacherValeur(arguments);
-    cle.hachage = Finir(Melanger(HacherTete(classe, operateur, infos), hArguments));
+    cle.hachage = Finir(Melanger(HacherTete(classe, operateur, HacherValeur(infos)), hArguments));
     cle.hcode = static_cast<int16_t>(hcode);
     return cle;
 }
@@ -164,15 +191,12 @@ ExpNonEnt* ChercherNoeud(const CleNoeud& cle) {
 }
 
 ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, Alo* infos, std::span<Alo* const> arguments) {
-    // As CleDe hashes the list of these elements (the empty list is null).
-    const uint64_t hArguments = arguments.empty() ? HacherValeur(nullptr) : HacherElements(arguments);
-    const uint64_t hachage = Finir(Melanger(HacherTete(classe, operateur, infos), hArguments));
-    return SelonClasse(classe, [&](auto& registre) -> ExpNonEnt* {
-        return registre.noeuds.Chercher(hachage, [&](const ExpNonEnt* n) {
-            return n->FOperateur == operateur && EgalStrict(n->FOperInfos, infos) &&
-                   MemesElements(n->FArguments, arguments);
-        });
-    });
+    return ChercherSansListe(classe, operateur, infos, arguments);
+}
+
+ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, std::span<Alo* const> infos,
+                         std::span<Alo* const> arguments) {
+    return ChercherSansListe(classe, operateur, infos, arguments);
 }
 
 ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode) {

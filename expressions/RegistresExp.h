@@ -33,6 +33,9 @@ ExpNonEnt* ChercherNoeud(const CleNoeud& cle);
 // The same for a non-atomic class, the arguments given one by one: the node
 // of the key of the list of them, found without the list.
 ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, Alo* infos, std::span<Alo* const> arguments);
+// The same, the information being a list also given by its elements.
+ExpNonEnt* ChercherNoeud(ClasseExp classe, Alo* operateur, std::span<Alo* const> infos,
+                         std::span<Alo* const> arguments);
 // A new node of the key's class, filled from the key, at the creation level,
 // counted, in creation.
 ExpNonEnt* NouveauNoeud(const CleNoeud& cle, int16_t hcode);
