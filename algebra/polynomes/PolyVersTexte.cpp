@@ -27,7 +27,7 @@ struct Ecrit {
 
 constexpr int32_t kPrioriteAtome = 30;
 
-// What the printer reads of an operator, kept for the five operators a
+// What the printer reads of an operator, kept for the six operators a
 // fraction is written with and read again when the operators' version
 // changes.
 struct Notation {
@@ -40,7 +40,7 @@ struct Notation {
 };
 
 const Notation& NotationDe(Alo* operateur) {
-    static Notation notations[5];
+    static Notation notations[6];
     static std::size_t suivante = 0;
     const uint64_t version = VersionOperateurs();
     for (const Notation& n : notations)
@@ -146,10 +146,55 @@ bool Entiere(const Polynome<CoefficientExact>& p) {
     return true;
 }
 
+// The nodes ExpressionRationnel and ExpressionQuadratique build, written.
+Ecrit EcrireRationnel(Rationnel r) {
+    if (r.q == 1) return EcrireEntier(r.p);
+    Ecrit termes[] = {EcrireEntier(r.p < 0 ? -static_cast<int64_t>(r.p) : r.p), EcrireEntier(r.q)};
+    Ecrit fraction = Composite(op::diviser, termes);
+    if (r.p > 0) return fraction;
+    return Composite(op::moins, std::span(&fraction, 1));
+}
+
+Ecrit EcrireQuadratique(const Quadratique& x) {
+    if (x.EstRationnel()) return EcrireRationnel(x.a);
+    const int64_t p = x.b.p < 0 ? -static_cast<int64_t>(x.b.p) : x.b.p;
+    Ecrit alpha = EcrireEntier(x.alpha);
+    Ecrit terme = Composite(op::racine, std::span(&alpha, 1));
+    if (p != 1) {
+        Ecrit produit[] = {EcrireEntier(p), std::move(terme)};
+        terme = Composite(op::multiplier, produit);
+    }
+    if (x.b.q != 1) {
+        Ecrit quotient[] = {std::move(terme), EcrireEntier(x.b.q)};
+        terme = Composite(op::diviser, quotient);
+    }
+    if (x.b.p < 0) terme = Composite(op::moins, std::span(&terme, 1));
+    if (x.a.EstNul()) return terme;
+    Ecrit somme[] = {EcrireRationnel(x.a), std::move(terme)};
+    return Composite(op::plus, somme);
+}
+
+// A constant fraction, its denominator 1, whose number is not written as a
+// decimal one: the expression is that number's node alone.
+const CoefficientExact* ConstanteNonDecimale(const FractionPolynomes<CoefficientExact>& f) {
+    const Polynome<CoefficientExact>& n = f.numerateur;
+    const Polynome<CoefficientExact>& d = f.denominateur;
+    if (n.size() != 1 || !n[0].variables.empty() || d.size() != 1 || !d[0].variables.empty() ||
+        !EstCoefficientUn(d[0].coefficient))
+        return nullptr;
+    const CoefficientExact& c = n[0].coefficient;
+    return c.decimal && c.valeur.EstRationnel() ? nullptr : &c;
+}
+
 }  // namespace
 
-std::optional<std::string> TexteFractionEntiere(const FractionPolynomes<CoefficientExact>& f) {
-    if (impressionEchange || !Entiere(f.numerateur) || !Entiere(f.denominateur)) return std::nullopt;
+std::optional<std::string> TexteFractionDirecte(const FractionPolynomes<CoefficientExact>& f) {
+    if (impressionEchange) return std::nullopt;
+    if (!Entiere(f.numerateur) || !Entiere(f.denominateur)) {
+        const CoefficientExact* c = ConstanteNonDecimale(f);
+        if (c == nullptr) return std::nullopt;
+        return NettoyerAffichage(EcrireQuadratique(c->valeur).texte);
+    }
     const Polynome<CoefficientExact>& d = f.denominateur;
     if (d.size() == 1 && d[0].variables.empty() && d[0].coefficient.valeur.a.p == 1)
         return NettoyerAffichage(EcrirePolynome(f.numerateur).texte);

@@ -405,20 +405,20 @@ TEST_F(Polynomes, RetourAuxExpressions) {
 }
 
 // The normal fraction written straight from its polynomials reads as the
-// printer writes the expression built from them; nothing where a coefficient
-// is not whole.
+// printer writes the expression built from them; nothing where a polynomial
+// has a coefficient that is not whole or the number is a decimal one.
 struct CasTexteFraction {
     const char* nom;
     const char* texte;
     const char* ecrite;  // nullptr: left to the expression
 };
 
-class TexteFractionsEntieres : public test::TestAlgebre, public ::testing::WithParamInterface<CasTexteFraction> {};
+class TexteFractionsDirectes : public test::TestAlgebre, public ::testing::WithParamInterface<CasTexteFraction> {};
 
-TEST_P(TexteFractionsEntieres, CommeLImprimeur) {
+TEST_P(TexteFractionsDirectes, CommeLImprimeur) {
     const auto f = FractionExacteDe(Formule(GetParam().texte));
     ASSERT_TRUE(f.has_value());
-    const auto directe = TexteFractionEntiere(*f);
+    const auto directe = TexteFractionDirecte(*f);
     if (GetParam().ecrite == nullptr) {
         EXPECT_FALSE(directe.has_value());
         return;
@@ -429,7 +429,7 @@ TEST_P(TexteFractionsEntieres, CommeLImprimeur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Polynomes, TexteFractionsEntieres,
+    Polynomes, TexteFractionsDirectes,
     ::testing::Values(CasTexteFraction{"zero", "x-x", "0"}, CasTexteFraction{"constante_negative", "3-5", "-2"},
                       CasTexteFraction{"polynome", "(x-1)^3", "x^3-3x^2+3x-1"},
                       CasTexteFraction{"oppose_en_tete", "2-x^2", "-x^2+2"},
@@ -443,16 +443,44 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexteFraction{"denominateur_oppose", "1/(-x)", "1/{-x}"},
                       CasTexteFraction{"numerateur_negatif", "-1/x", "{-1}/x"},
                       CasTexteFraction{"sans_simplification", "x/x", "x/x"},
+                      CasTexteFraction{"nombre_fractionnaire", "1,6+5/2", "41/10"},
+                      CasTexteFraction{"nombre_fractionnaire_negatif", "1/3-2", "-5/3"},
+                      CasTexteFraction{"racine_seule", "rac12", "2rac3"},
+                      CasTexteFraction{"somme_avec_racine", "(2+rac3)^2", "7+4rac3"},
+                      CasTexteFraction{"racine_sur_un_entier", "(6-rac2)/(3+rac2)", "20/7-{9rac2}/7"},
+                      CasTexteFraction{"racine_unite_negative", "1/(1+rac3)", "-1/2+rac3/2"},
+                      CasTexteFraction{"racine_opposee", "-rac10/3", "-rac10/3"},
+                      CasTexteFraction{"racine_sur_un_entier_negatif", "3rac5/8-7", "-7+{3rac5}/8"},
+                      CasTexteFraction{"grande_fraction", "-2147483641/2147483629", "-2147483641/2147483629"},
+                      CasTexteFraction{"nombre_decimal", "(7,8-4)*7,5", nullptr},
                       CasTexteFraction{"coefficient_fractionnaire", "x/2+y/3", nullptr},
                       CasTexteFraction{"coefficient_decimal", "0,5x", nullptr},
                       CasTexteFraction{"coefficient_racine", "rac2x+1", nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST_F(Polynomes, TexteFractionEntiereHorsDuModeEchange) {
+// Every shape of a + b√α (signs, whole or fractional parts, b of 1, α of
+// one digit or more) written straight as the printer writes its node.
+TEST_F(Polynomes, NombresQuadratiquesCommeLImprimeur) {
+    const Rationnel parties[] = {{0, 1}, {1, 1}, {-1, 1}, {3, 1}, {-12, 1}, {5, 2}, {-7, 3}, {1, 6}, {-1, 4}};
+    for (const Rationnel a : parties)
+        for (const Rationnel b : parties)
+            for (const int32_t alpha : {2, 3, 10, 42}) {
+                const CoefficientExact c{FaireQuadratique(a, b, alpha), false};
+                if (c.valeur.EstNul()) continue;
+                const FractionPolynomes<CoefficientExact> f{PolynomeConstant(c),
+                                                            PolynomeConstant(CoefficientUn(c))};
+                const auto directe = TexteFractionDirecte(f);
+                ASSERT_TRUE(directe.has_value());
+                EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(f)))
+                    << a.p << "/" << a.q << " + " << b.p << "/" << b.q << " rac" << alpha;
+            }
+}
+
+TEST_F(Polynomes, TexteFractionDirecteHorsDuModeEchange) {
     const auto f = FractionExacteDe(Formule("x+1"));
     ASSERT_TRUE(f.has_value());
     Temporaire echange(impressionEchange, true);
-    EXPECT_FALSE(TexteFractionEntiere(*f).has_value());
+    EXPECT_FALSE(TexteFractionDirecte(*f).has_value());
 }
 
 }  // namespace
