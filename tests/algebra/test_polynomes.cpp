@@ -282,7 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Degrees on both sides of 16.
         CasPgcd{"degre_16", "x^16-1", "x^3-x", "x^2-1", "((-1.000000000) (1.000000000 (x 2)))"},
         CasPgcd{"degre_17", "x^17-x", "x^3-x", "x^3-x", "((-1.000000000 (x 1)) (1.000000000 (x 3)))"},
-        CasPgcd{"decimaux", "0,5x^4+0,5x^3-x^2", "2x^2-2", "x-1", "((-1.000000000) (1.000000000 (x 1)))"}),
+        CasPgcd{"decimaux", "0,5x^4+0,5x^3-x^2", "2x^2-2", "x-1", "((-1.000000000) (1.000000000 (x 1)))"},
+        // A constant and a divisor that can or cannot be made monic and
+        // divided by.
+        CasPgcd{"constante_et_degre_2", "5/7", "3x^2-2x", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_constante", "-3", "6", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_zero", "3", "0", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_racine", "2", "x-rac2", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_deux_variables", "3", "x+y", "erreur", "erreur"},
+        CasPgcd{"constante_et_unitaire_hors_limites", "3", "46349x+1/46351", "erreur", "((1.000000000))"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // The product by a monomial is the product by its one-monomial polynomial,
