@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "algebra/evaluation/EcrituresNombres.h"
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
@@ -27,7 +28,7 @@ struct Ecrit {
 
 constexpr int32_t kPrioriteAtome = 30;
 
-// What the printer reads of an operator, kept for the six operators a
+// What the printer reads of an operator, kept for the seven operators a
 // fraction is written with and read again when the operators' version
 // changes.
 struct Notation {
@@ -40,7 +41,7 @@ struct Notation {
 };
 
 const Notation& NotationDe(Alo* operateur) {
-    static Notation notations[6];
+    static Notation notations[7];
     static std::size_t suivante = 0;
     const uint64_t version = VersionOperateurs();
     for (const Notation& n : notations)
@@ -174,16 +175,39 @@ Ecrit EcrireQuadratique(const Quadratique& x) {
     return Composite(op::plus, somme);
 }
 
-// A constant fraction, its denominator 1, whose number is not written as a
-// decimal one: the expression is that number's node alone.
-const CoefficientExact* ConstanteNonDecimale(const FractionPolynomes<CoefficientExact>& f) {
+// The digit strings the reader makes whole numbers of: nine digits at most,
+// no leading zero.
+bool NombreEcrit(const std::string& chiffres) {
+    return !chiffres.empty() && chiffres.size() <= 9 && (chiffres.size() == 1 || chiffres[0] != '0');
+}
+
+// The node ExpressionDecimale builds of those digits, written when both
+// strings make whole numbers; nothing otherwise.
+std::optional<Ecrit> EcrireDecimal(const ChiffresDecimaux& chiffres) {
+    if (!NombreEcrit(chiffres.entiers) || !NombreEcrit(chiffres.decimales)) return std::nullopt;
+    Ecrit parties[] = {{chiffres.entiers, kPrioriteAtome}, {chiffres.decimales, kPrioriteAtome}};
+    Ecrit decimal = Composite(op::Dec, parties);
+    if (!chiffres.negatif) return decimal;
+    return Composite(op::moins, std::span(&decimal, 1));
+}
+
+// A number's node, as ExpressionCoefficient builds it; nothing for a decimal
+// number whose digits are not all written as whole numbers.
+std::optional<Ecrit> EcrireNombre(const CoefficientExact& c) {
+    if (c.decimal && c.valeur.EstRationnel() && c.valeur.a.q != 1)
+        if (const auto chiffres = ChiffresDecimauxDe(c.valeur.a)) return EcrireDecimal(*chiffres);
+    return EcrireQuadratique(c.valeur);
+}
+
+// A constant fraction, its denominator 1: the expression is its number's
+// node alone.
+const CoefficientExact* Constante(const FractionPolynomes<CoefficientExact>& f) {
     const Polynome<CoefficientExact>& n = f.numerateur;
     const Polynome<CoefficientExact>& d = f.denominateur;
     if (n.size() != 1 || !n[0].variables.empty() || d.size() != 1 || !d[0].variables.empty() ||
         !EstCoefficientUn(d[0].coefficient))
         return nullptr;
-    const CoefficientExact& c = n[0].coefficient;
-    return c.decimal && c.valeur.EstRationnel() ? nullptr : &c;
+    return &n[0].coefficient;
 }
 
 }  // namespace
@@ -191,9 +215,10 @@ const CoefficientExact* ConstanteNonDecimale(const FractionPolynomes<Coefficient
 std::optional<std::string> TexteFractionDirecte(const FractionPolynomes<CoefficientExact>& f) {
     if (impressionEchange) return std::nullopt;
     if (!Entiere(f.numerateur) || !Entiere(f.denominateur)) {
-        const CoefficientExact* c = ConstanteNonDecimale(f);
-        if (c == nullptr) return std::nullopt;
-        return NettoyerAffichage(EcrireQuadratique(c->valeur).texte);
+        const CoefficientExact* c = Constante(f);
+        const auto nombre = c != nullptr ? EcrireNombre(*c) : std::nullopt;
+        if (!nombre) return std::nullopt;
+        return NettoyerAffichage(nombre->texte);
     }
     const Polynome<CoefficientExact>& d = f.denominateur;
     if (d.size() == 1 && d[0].variables.empty() && d[0].coefficient.valeur.a.p == 1)

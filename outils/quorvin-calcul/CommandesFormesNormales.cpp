@@ -18,8 +18,7 @@ namespace {
 constexpr std::string_view kEchec = "erreur";
 
 // Written straight from the polynomials when the coefficients are whole or
-// for a number not written as a decimal one, else printed from the
-// expression.
+// for a number, else printed from the expression.
 std::string TexteFractionNormale(const ContexteCommande& contexte, const FractionPolynomes<CoefficientExact>& f) {
     Temporaire mode(impressionEchange, contexte.echange);
     if (auto texte = TexteFractionDirecte(f)) return std::move(*texte);

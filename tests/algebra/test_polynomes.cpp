@@ -414,7 +414,8 @@ TEST_F(Polynomes, RetourAuxExpressions) {
 
 // The normal fraction written straight from its polynomials reads as the
 // printer writes the expression built from them; nothing where a polynomial
-// has a coefficient that is not whole or the number is a decimal one.
+// has a coefficient that is not whole or a decimal number's digits are kept
+// as digits.
 struct CasTexteFraction {
     const char* nom;
     const char* texte;
@@ -460,7 +461,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexteFraction{"racine_opposee", "-rac10/3", "-rac10/3"},
                       CasTexteFraction{"racine_sur_un_entier_negatif", "3rac5/8-7", "-7+{3rac5}/8"},
                       CasTexteFraction{"grande_fraction", "-2147483641/2147483629", "-2147483641/2147483629"},
-                      CasTexteFraction{"nombre_decimal", "(7,8-4)*7,5", nullptr},
+                      CasTexteFraction{"nombre_decimal", "(7,8-4)*7,5", "28,5"},
+                      CasTexteFraction{"nombre_decimal_negatif", "-0,5+0,25", "-0,25"},
+                      CasTexteFraction{"decimales_a_zero_en_tete", "1,05", nullptr},
                       CasTexteFraction{"coefficient_fractionnaire", "x/2+y/3", nullptr},
                       CasTexteFraction{"coefficient_decimal", "0,5x", nullptr},
                       CasTexteFraction{"coefficient_racine", "rac2x+1", nullptr}),
@@ -482,6 +485,29 @@ TEST_F(Polynomes, NombresQuadratiquesCommeLImprimeur) {
                 EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(f)))
                     << a.p << "/" << a.q << " + " << b.p << "/" << b.q << " rac" << alpha;
             }
+}
+
+// Decimal numbers written straight as the printer writes their node, but
+// for those whose digit strings the reader keeps as digits (a leading zero,
+// more than nine digits), left to the expression.
+TEST_F(Polynomes, NombresDecimauxCommeLImprimeur) {
+    struct Cas {
+        Rationnel valeur;
+        bool direct;
+    };
+    const Cas cas[] = {{{5, 2}, true},          {{-1, 4}, true},           {{57, 2}, true},
+                       {{123, 1000}, true},     {{-7, 20}, true},          {{123456789, 2}, true},
+                       {{999999999, 10}, true}, {{1, 20}, false},          {{-21, 20}, false},
+                       {{1, 1024}, false},      {{2147483641, 2}, false}};
+    for (const Cas& c : cas) {
+        const CoefficientExact nombre{QuadratiqueRationnel(c.valeur), true};
+        const FractionPolynomes<CoefficientExact> f{PolynomeConstant(nombre), PolynomeConstant(CoefficientUn(nombre))};
+        const auto directe = TexteFractionDirecte(f);
+        EXPECT_EQ(directe.has_value(), c.direct) << c.valeur.p << "/" << c.valeur.q;
+        if (directe) {
+            EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(f))) << c.valeur.p << "/" << c.valeur.q;
+        }
+    }
 }
 
 TEST_F(Polynomes, TexteFractionDirecteHorsDuModeEchange) {
