@@ -43,7 +43,30 @@ struct Formes {
     // By flavour (exact or not) and variable (null for the constants), the
     // monomials made so far, by coefficient then exponent.
     std::array<std::unordered_map<const symbole*, std::vector<liste*>>, 2> monomes;
+    // The entries of the last variables asked (the constants' included), as
+    // a polynomial asks for the same few in turn; the maps never move their
+    // entries.
+    template <class Entrees>
+    struct Recentes {
+        std::array<const symbole*, 4> variables{};
+        std::array<Entrees*, 4> entrees{};
+        std::size_t suivante = 0;
+    };
+    Recentes<std::array<liste*, kExposantMaximum>> facteursRecents;
+    std::array<Recentes<std::vector<liste*>>, 2> monomesRecents;
 };
+
+// The entries of `variable` in `table`.
+template <class Table, class Entrees>
+Entrees& EntreesDe(Table& table, Formes::Recentes<Entrees>& recentes, const symbole* variable) {
+    for (std::size_t i = 0; i < recentes.entrees.size(); ++i)
+        if (recentes.entrees[i] != nullptr && recentes.variables[i] == variable) return *recentes.entrees[i];
+    const std::size_t i = recentes.suivante;
+    recentes.suivante = (i + 1) % recentes.entrees.size();
+    recentes.variables[i] = variable;
+    recentes.entrees[i] = &table[variable];
+    return *recentes.entrees[i];
+}
 
 Formes& LesFormes() {
     static Formes formes;
@@ -133,7 +156,8 @@ liste* ListePolynomeUnExact() { return LesFormes().unExact; }
 
 liste* ListeFacteurVariable(const symbole* variable, int32_t exposant) {
     if (exposant < 1 || exposant > kExposantMaximum) return NouveauFacteur(variable, exposant);
-    liste*& facteur = LesFormes().facteurs[variable][static_cast<std::size_t>(exposant - 1)];
+    Formes& f = LesFormes();
+    liste*& facteur = EntreesDe(f.facteurs, f.facteursRecents, variable)[static_cast<std::size_t>(exposant - 1)];
     if (facteur == nullptr) {
         Permanents permanents;
         facteur = NouveauFacteur(variable, exposant);
@@ -145,7 +169,9 @@ liste* ListeMonome(bool exact, int32_t coefficient, const symbole* variable, int
     if (coefficient < -kCoefficientMonomeMaximum || coefficient > kCoefficientMonomeMaximum || exposant < 1 ||
         exposant > kExposantMaximum)
         return nullptr;
-    std::vector<liste*>& monomes = LesFormes().monomes[exact ? 1 : 0][variable];
+    Formes& f = LesFormes();
+    const std::size_t sorte = exact ? 1 : 0;
+    std::vector<liste*>& monomes = EntreesDe(f.monomes[sorte], f.monomesRecents[sorte], variable);
     if (monomes.empty()) monomes.resize(kMonomesParVariable);
     liste*& monome = monomes[static_cast<std::size_t>((coefficient + kCoefficientMonomeMaximum) * kExposantMaximum +
                                                       exposant - 1)];

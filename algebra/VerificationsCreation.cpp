@@ -1,6 +1,7 @@
 #include "algebra/VerificationsCreation.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "algebra/LectureNoeuds.h"
@@ -71,6 +72,19 @@ void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
     }
 }
 
+// The number of decimal digits of x > 0: ⌊log10 2 · bits⌋ (1233 / 4096),
+// plus one when x reaches the next power of ten.
+int32_t NombreDeChiffres(uint64_t x) {
+    static constexpr auto kPuissancesDeDix = [] {
+        std::array<uint64_t, 20> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    const int32_t estimation = (64 - __builtin_clzll(x)) * 1233 >> 12;
+    return estimation + (x >= kPuissancesDeDix[static_cast<std::size_t>(estimation)] ? 1 : 0);
+}
+
 // As ExposantsChiffres on the digits of |v|: trailing zeros, and the number
 // of digits less one for a power of ten.
 Exposants ExposantsEntier(int64_t v) {
@@ -78,10 +92,8 @@ Exposants ExposantsEntier(int64_t v) {
     if (chiffres == 0) return {};
     int32_t zeros = 0;
     for (; chiffres % 10 == 0; chiffres /= 10) ++zeros;
-    const bool puissanceDeDix = chiffres == 1;
-    int32_t longueur = zeros;
-    for (; chiffres > 0; chiffres /= 10) ++longueur;
-    return {zeros, puissanceDeDix ? longueur - 1 : longueur};
+    if (chiffres == 1) return {zeros, zeros};
+    return {zeros, zeros + NombreDeChiffres(chiffres)};
 }
 
 Exposants ExposantsRationnel(Rationnel r) {

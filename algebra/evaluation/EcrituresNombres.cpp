@@ -36,21 +36,27 @@ Alo* ExpressionRationnel(Rationnel r) {
     return r.p < 0 ? Oppose(fraction) : fraction;
 }
 
-Alo* ExpressionDecimale(Rationnel r) {
-    if (r.q == 1) return Entier(r.p);
+std::optional<ChiffresDecimaux> ChiffresDecimauxDe(Rationnel r) {
     int32_t reste = r.q;
     const int32_t k = std::max(Exposant(reste, 2), Exposant(reste, 5));
-    if (reste != 1) return nullptr;
+    if (reste != 1) return std::nullopt;
     const int64_t p = r.p < 0 ? -static_cast<int64_t>(r.p) : r.p;
-    std::string fraction;
+    ChiffresDecimaux chiffres{std::to_string(p / r.q), {}, r.p < 0};
     int64_t r10 = p % r.q;
     for (int32_t i = 0; i < k; ++i) {
         r10 *= 10;
-        fraction += static_cast<char>('0' + r10 / r.q);
+        chiffres.decimales += static_cast<char>('0' + r10 / r.q);
         r10 %= r.q;
     }
-    Alo* decimal = CreerExp(op::Dec, nullptr, Liste2(Chiffres(std::to_string(p / r.q)), Chiffres(fraction)));
-    return r.p < 0 ? Oppose(decimal) : decimal;
+    return chiffres;
+}
+
+Alo* ExpressionDecimale(Rationnel r) {
+    if (r.q == 1) return Entier(r.p);
+    const auto chiffres = ChiffresDecimauxDe(r);
+    if (!chiffres) return nullptr;
+    Alo* decimal = CreerExp(op::Dec, nullptr, Liste2(Chiffres(chiffres->entiers), Chiffres(chiffres->decimales)));
+    return chiffres->negatif ? Oppose(decimal) : decimal;
 }
 
 Alo* ExpressionQuadratique(const Quadratique& x) {

@@ -2,6 +2,9 @@
 // quadratic irrationals, in the forms the reader builds from typed text.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "algebra/evaluation/NombresExacts.h"
 #include "core/Alos.h"
 
@@ -10,9 +13,18 @@ namespace quorvin {
 // A whole number, or the quotient p/q written with `diviser`, a negative
 // value as `moins` of the positive one.
 Alo* ExpressionRationnel(Rationnel r);
-// The decimal writing of p/q (a `Dec` number, `moins` of one for a negative
-// value, a whole number when q is 1), found by long division: it exists
-// exactly when q has no prime factor other than 2 and 5; null otherwise.
+// The digits of the decimal writing of a fraction p/q that is not whole,
+// found by long division: they exist exactly when q has no prime factor
+// other than 2 and 5.
+struct ChiffresDecimaux {
+    std::string entiers;  // of |p/q|
+    std::string decimales;
+    bool negatif = false;
+};
+std::optional<ChiffresDecimaux> ChiffresDecimauxDe(Rationnel r);
+// The decimal writing of p/q (a `Dec` number of those digits, `moins` of one
+// for a negative value, a whole number when q is 1); null when there is
+// none.
 Alo* ExpressionDecimale(Rationnel r);
 // a + b√α: the rational part first, then the radical one (√α, p√α, √α/q or
 // p√α/q, with `moins` for a negative b); a rational x as ExpressionRationnel.

@@ -126,11 +126,15 @@ std::optional<Rationnel> ProduitRationnels(Rationnel x, Rationnel y) {
         if (!TientSur32Bits(produit)) return std::nullopt;
         return Rationnel{static_cast<int32_t>(produit), 1};
     }
-    // Crossed reductions first keep the products small.
+    // Both terms in lowest terms: once the crossed factors are cancelled, the
+    // products have no common factor left, so only their size is checked.
     const int64_t g1 = std::gcd(static_cast<int64_t>(x.p), static_cast<int64_t>(y.q));
     const int64_t g2 = std::gcd(static_cast<int64_t>(y.p), static_cast<int64_t>(x.q));
     if (g1 == 0 || g2 == 0) return Rationnel{};
-    return FaireRationnel((x.p / g1) * (y.p / g2), (x.q / g2) * (y.q / g1));
+    const int64_t p = (x.p / g1) * (y.p / g2);
+    const int64_t q = (x.q / g2) * (y.q / g1);
+    if (!TientSur32Bits(p) || !TientSur32Bits(q)) return std::nullopt;
+    return Rationnel{static_cast<int32_t>(p), static_cast<int32_t>(q)};
 }
 
 std::optional<Rationnel> QuotientRationnels(Rationnel x, Rationnel y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 #include "algebra/polynomes/ListesPolynomes.h"
 #include "core/Listes.h"
@@ -140,6 +141,17 @@ bool DiviserDense(const Polynome<C>& p, const Polynome<C>& q, const symbole* x, 
     return true;
 }
 
+// The one variable of a divisor that is not constant: that of its leading
+// monomial, which every monomial may hold alone; nullptr otherwise.
+template <class C>
+const symbole* VariableDuDiviseur(const Polynome<C>& q) {
+    if (q.back().variables.size() != 1) return nullptr;
+    const symbole* x = q.back().variables[0].variable;
+    for (const Monome<C>& m : q)
+        if (ExposantSeul(m.variables, x) < 0) return nullptr;
+    return x;
+}
+
 // The division of p by q into `reste`, and into `quotient` when it is given
 // (else its terms are only counted, for the size cap); false where
 // QuotientPolyMultiVarMono answers nothing.
@@ -155,11 +167,9 @@ bool Diviser(const Polynome<C>& p, const Polynome<C>& q, Polynome<C>& reste, Pol
         reste.clear();
         return true;
     }
-    if (q.back().variables.size() != 1) return false;
-    const symbole* x = q.back().variables[0].variable;
+    const symbole* x = VariableDuDiviseur(q);
+    if (x == nullptr) return false;
     const int32_t c = q.back().variables[0].exposant;
-    for (const Monome<C>& m : q)
-        if (ExposantSeul(m.variables, x) < 0) return false;
     if (c <= kDegreDense && PuissancesCroissantes(q, x) && PuissancesCroissantes(p, x))
         return DiviserDense(p, q, x, c, inverseTete, reste, quotient);
     reste = p;
@@ -190,8 +200,35 @@ std::optional<DivisionPolynomes<C>> QuotientPolyMultiVarMono(const Polynome<C>& 
     return d;
 }
 
+namespace {
+
+bool ConstanteRationnelleNonNulle(const Polynome<CoefficientExact>& p) {
+    return p.size() == 1 && p[0].variables.empty() && p[0].coefficient.valeur.EstRationnel() &&
+           !p[0].coefficient.valeur.EstNul();
+}
+
+bool CoefficientsRationnels(const Polynome<CoefficientExact>& p) {
+    return std::all_of(p.begin(), p.end(),
+                       [](const Monome<CoefficientExact>& m) { return m.coefficient.valeur.EstRationnel(); });
+}
+
+// The gcd of a nonzero rational constant c and a q of rational coefficients
+// as Euclid's steps give it, without making them: q made monic (which may
+// overflow); c divided by it, which fails only where q is not in one
+// variable and leaves c; c made monic, 1, without overflow; q divided by 1,
+// a scaling by 1 that cannot overflow and leaves no remainder.
+std::optional<Polynome<CoefficientExact>> PgcdAvecUneConstante(const Polynome<CoefficientExact>& q) {
+    const auto unitaire = Unitaire(q);
+    if (!unitaire || (!EstConstant(*unitaire) && VariableDuDiviseur(*unitaire) == nullptr)) return std::nullopt;
+    return PolynomeConstant(CoefficientExact{QuadratiqueRationnel(Rationnel{1, 1}), false});
+}
+
+}  // namespace
+
 template <class C>
 std::optional<Polynome<C>> PgcdPoly(const Polynome<C>& p, const Polynome<C>& q) {
+    if constexpr (std::is_same_v<C, CoefficientExact>)
+        if (ConstanteRationnelleNonNulle(p) && CoefficientsRationnels(q)) return PgcdAvecUneConstante(q);
     // The dividend: p itself at the first step, then the last divisor.
     const Polynome<C>* a = &p;
     Polynome<C> diviseur;

@@ -249,17 +249,18 @@ std::optional<FractionPolynomes<CoefficientExact>> NormaliserFractionExacte(Frac
         if (!n) return std::nullopt;
         return FractionDePolynome(std::move(*n));
     }
+    // Whole parts change neither the lcm nor the gcd; a gcd at 1 stays there.
     int64_t ppcmDenominateurs = 1;
     if (!PourChaqueRationnel(f, [&](Rationnel r) {
-            ppcmDenominateurs = std::lcm(ppcmDenominateurs, static_cast<int64_t>(r.q));
+            if (r.q != 1) ppcmDenominateurs = std::lcm(ppcmDenominateurs, static_cast<int64_t>(r.q));
             return TientSur32Bits(ppcmDenominateurs);
         }))
         return std::nullopt;
     // The gcd of the numerators once multiplied by that lcm.
     int64_t pgcdNumerateurs = 0;
     PourChaqueRationnel(f, [&](Rationnel r) {
-        pgcdNumerateurs = std::gcd(pgcdNumerateurs, r.p * (ppcmDenominateurs / r.q));
-        return true;
+        if (r.p != 0) pgcdNumerateurs = std::gcd(pgcdNumerateurs, r.p * (ppcmDenominateurs / r.q));
+        return pgcdNumerateurs != 1;
     });
     const auto facteur = FaireRationnel(ppcmDenominateurs, pgcdNumerateurs);
     if (facteur == Rationnel{1, 1} && ProduitParUnInchange(f.numerateur) && ProduitParUnInchange(f.denominateur))

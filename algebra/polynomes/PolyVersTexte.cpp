@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "algebra/evaluation/EcrituresNombres.h"
 #include "core/Alos.h"
 #include "core/Objets.h"
 #include "core/SymbolesPredefinis.h"
@@ -27,7 +28,7 @@ struct Ecrit {
 
 constexpr int32_t kPrioriteAtome = 30;
 
-// What the printer reads of an operator, kept for the five operators a
+// What the printer reads of an operator, kept for the seven operators a
 // fraction is written with and read again when the operators' version
 // changes.
 struct Notation {
@@ -40,7 +41,7 @@ struct Notation {
 };
 
 const Notation& NotationDe(Alo* operateur) {
-    static Notation notations[5];
+    static Notation notations[7];
     static std::size_t suivante = 0;
     const uint64_t version = VersionOperateurs();
     for (const Notation& n : notations)
@@ -146,10 +147,79 @@ bool Entiere(const Polynome<CoefficientExact>& p) {
     return true;
 }
 
+// The nodes ExpressionRationnel and ExpressionQuadratique build, written.
+Ecrit EcrireRationnel(Rationnel r) {
+    if (r.q == 1) return EcrireEntier(r.p);
+    Ecrit termes[] = {EcrireEntier(r.p < 0 ? -static_cast<int64_t>(r.p) : r.p), EcrireEntier(r.q)};
+    Ecrit fraction = Composite(op::diviser, termes);
+    if (r.p > 0) return fraction;
+    return Composite(op::moins, std::span(&fraction, 1));
+}
+
+Ecrit EcrireQuadratique(const Quadratique& x) {
+    if (x.EstRationnel()) return EcrireRationnel(x.a);
+    const int64_t p = x.b.p < 0 ? -static_cast<int64_t>(x.b.p) : x.b.p;
+    Ecrit alpha = EcrireEntier(x.alpha);
+    Ecrit terme = Composite(op::racine, std::span(&alpha, 1));
+    if (p != 1) {
+        Ecrit produit[] = {EcrireEntier(p), std::move(terme)};
+        terme = Composite(op::multiplier, produit);
+    }
+    if (x.b.q != 1) {
+        Ecrit quotient[] = {std::move(terme), EcrireEntier(x.b.q)};
+        terme = Composite(op::diviser, quotient);
+    }
+    if (x.b.p < 0) terme = Composite(op::moins, std::span(&terme, 1));
+    if (x.a.EstNul()) return terme;
+    Ecrit somme[] = {EcrireRationnel(x.a), std::move(terme)};
+    return Composite(op::plus, somme);
+}
+
+// The digit strings the reader makes whole numbers of: nine digits at most,
+// no leading zero.
+bool NombreEcrit(const std::string& chiffres) {
+    return !chiffres.empty() && chiffres.size() <= 9 && (chiffres.size() == 1 || chiffres[0] != '0');
+}
+
+// The node ExpressionDecimale builds of those digits, written when both
+// strings make whole numbers; nothing otherwise.
+std::optional<Ecrit> EcrireDecimal(const ChiffresDecimaux& chiffres) {
+    if (!NombreEcrit(chiffres.entiers) || !NombreEcrit(chiffres.decimales)) return std::nullopt;
+    Ecrit parties[] = {{chiffres.entiers, kPrioriteAtome}, {chiffres.decimales, kPrioriteAtome}};
+    Ecrit decimal = Composite(op::Dec, parties);
+    if (!chiffres.negatif) return decimal;
+    return Composite(op::moins, std::span(&decimal, 1));
+}
+
+// A number's node, as ExpressionCoefficient builds it; nothing for a decimal
+// number whose digits are not all written as whole numbers.
+std::optional<Ecrit> EcrireNombre(const CoefficientExact& c) {
+    if (c.decimal && c.valeur.EstRationnel() && c.valeur.a.q != 1)
+        if (const auto chiffres = ChiffresDecimauxDe(c.valeur.a)) return EcrireDecimal(*chiffres);
+    return EcrireQuadratique(c.valeur);
+}
+
+// A constant fraction, its denominator 1: the expression is its number's
+// node alone.
+const CoefficientExact* Constante(const FractionPolynomes<CoefficientExact>& f) {
+    const Polynome<CoefficientExact>& n = f.numerateur;
+    const Polynome<CoefficientExact>& d = f.denominateur;
+    if (n.size() != 1 || !n[0].variables.empty() || d.size() != 1 || !d[0].variables.empty() ||
+        !EstCoefficientUn(d[0].coefficient))
+        return nullptr;
+    return &n[0].coefficient;
+}
+
 }  // namespace
 
-std::optional<std::string> TexteFractionEntiere(const FractionPolynomes<CoefficientExact>& f) {
-    if (impressionEchange || !Entiere(f.numerateur) || !Entiere(f.denominateur)) return std::nullopt;
+std::optional<std::string> TexteFractionDirecte(const FractionPolynomes<CoefficientExact>& f) {
+    if (impressionEchange) return std::nullopt;
+    if (!Entiere(f.numerateur) || !Entiere(f.denominateur)) {
+        const CoefficientExact* c = Constante(f);
+        const auto nombre = c != nullptr ? EcrireNombre(*c) : std::nullopt;
+        if (!nombre) return std::nullopt;
+        return NettoyerAffichage(nombre->texte);
+    }
     const Polynome<CoefficientExact>& d = f.denominateur;
     if (d.size() == 1 && d[0].variables.empty() && d[0].coefficient.valeur.a.p == 1)
         return NettoyerAffichage(EcrirePolynome(f.numerateur).texte);

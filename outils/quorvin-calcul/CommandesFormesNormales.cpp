@@ -17,11 +17,11 @@ namespace {
 
 constexpr std::string_view kEchec = "erreur";
 
-// Written straight from the polynomials when the coefficients are whole,
-// else printed from the expression.
+// Written straight from the polynomials when the coefficients are whole or
+// for a number, else printed from the expression.
 std::string TexteFractionNormale(const ContexteCommande& contexte, const FractionPolynomes<CoefficientExact>& f) {
     Temporaire mode(impressionEchange, contexte.echange);
-    if (auto texte = TexteFractionEntiere(f)) return std::move(*texte);
+    if (auto texte = TexteFractionDirecte(f)) return std::move(*texte);
     return TexteExpression(contexte, ExpressionDeFraction(f));
 }
 

@@ -6,23 +6,16 @@
 
 #include "core/atomes.h"
 #include "expressions/Exps.h"
+#include "outils/quorvin-calcul/DouzeChiffres.h"
 
 namespace quorvin {
 
 namespace {
 
-std::string Coefficient(long double c) {
-    // A whole number below 10^12 is written by %.12Lg with its digits alone.
-    if (c >= 0 && c < 1E12L && c == std::trunc(c)) return std::to_string(static_cast<int64_t>(c));
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.12Lg", c);
-    return tampon;
-}
-
 std::string TexteMonome(const Monome<long double>& m, bool premier) {
     const long double c = m.coefficient;
     std::string texte = premier ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ");
-    const std::string valeur = Coefficient(std::fabs(c));
+    const std::string valeur = TexteDouzeChiffres(std::fabs(c));
     const bool unite = valeur == "1" && !m.variables.empty();
     if (!unite) texte += valeur;
     for (std::size_t i = 0; i < m.variables.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numeric>
+#include <vector>
 
 #include "algebra/evaluation/Arithmetique.h"
 #include "algebra/evaluation/NombresExacts.h"
@@ -116,6 +118,23 @@ TEST_F(Arithmetique, FractionsVerifieesAvantReduction) {
     EXPECT_EQ(PuissanceRationnel({2, 3}, -2), (Rationnel{9, 4}));
     EXPECT_EQ(PuissanceRationnel({0, 1}, -1), std::nullopt);
     EXPECT_EQ(PuissanceRationnel({-1, 2}, std::numeric_limits<int32_t>::min()), std::nullopt);
+}
+
+// Products of fractions in lowest terms, signs and zero included, are the
+// reduced product, and fail exactly where the reduced product does not fit.
+TEST_F(Arithmetique, ProduitDeFractionsReduites) {
+    std::vector<Rationnel> fractions;
+    for (int32_t p = -12; p <= 12; ++p)
+        for (int32_t q = 1; q <= 12; ++q)
+            if (std::gcd(p, q) == 1) fractions.push_back({p, q});
+    for (Rationnel grande : {Rationnel{46340, 1}, Rationnel{-46341, 2}, Rationnel{46340, 3}, Rationnel{2147483642, 1},
+                             Rationnel{1, 2147483641}, Rationnel{-65537, 65536}})
+        fractions.push_back(grande);
+    for (const Rationnel& x : fractions)
+        for (const Rationnel& y : fractions)
+            EXPECT_EQ(ProduitRationnels(x, y),
+                      FaireRationnel(static_cast<int64_t>(x.p) * y.p, static_cast<int64_t>(x.q) * y.q))
+                << x.p << "/" << x.q << " * " << y.p << "/" << y.q;
 }
 
 Quadratique Q(Rationnel a, Rationnel b, int32_t alpha) { return FaireQuadratique(a, b, alpha); }

@@ -282,7 +282,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Degrees on both sides of 16.
         CasPgcd{"degre_16", "x^16-1", "x^3-x", "x^2-1", "((-1.000000000) (1.000000000 (x 2)))"},
         CasPgcd{"degre_17", "x^17-x", "x^3-x", "x^3-x", "((-1.000000000 (x 1)) (1.000000000 (x 3)))"},
-        CasPgcd{"decimaux", "0,5x^4+0,5x^3-x^2", "2x^2-2", "x-1", "((-1.000000000) (1.000000000 (x 1)))"}),
+        CasPgcd{"decimaux", "0,5x^4+0,5x^3-x^2", "2x^2-2", "x-1", "((-1.000000000) (1.000000000 (x 1)))"},
+        // A constant and a divisor that can or cannot be made monic and
+        // divided by.
+        CasPgcd{"constante_et_degre_2", "5/7", "3x^2-2x", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_constante", "-3", "6", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_zero", "3", "0", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_racine", "2", "x-rac2", "1", "((1.000000000))"},
+        CasPgcd{"constante_et_deux_variables", "3", "x+y", "erreur", "erreur"},
+        CasPgcd{"constante_et_unitaire_hors_limites", "3", "46349x+1/46351", "erreur", "((1.000000000))"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 // The product by a monomial is the product by its one-monomial polynomial,
@@ -405,20 +413,21 @@ TEST_F(Polynomes, RetourAuxExpressions) {
 }
 
 // The normal fraction written straight from its polynomials reads as the
-// printer writes the expression built from them; nothing where a coefficient
-// is not whole.
+// printer writes the expression built from them; nothing where a polynomial
+// has a coefficient that is not whole or a decimal number's digits are kept
+// as digits.
 struct CasTexteFraction {
     const char* nom;
     const char* texte;
     const char* ecrite;  // nullptr: left to the expression
 };
 
-class TexteFractionsEntieres : public test::TestAlgebre, public ::testing::WithParamInterface<CasTexteFraction> {};
+class TexteFractionsDirectes : public test::TestAlgebre, public ::testing::WithParamInterface<CasTexteFraction> {};
 
-TEST_P(TexteFractionsEntieres, CommeLImprimeur) {
+TEST_P(TexteFractionsDirectes, CommeLImprimeur) {
     const auto f = FractionExacteDe(Formule(GetParam().texte));
     ASSERT_TRUE(f.has_value());
-    const auto directe = TexteFractionEntiere(*f);
+    const auto directe = TexteFractionDirecte(*f);
     if (GetParam().ecrite == nullptr) {
         EXPECT_FALSE(directe.has_value());
         return;
@@ -429,7 +438,7 @@ TEST_P(TexteFractionsEntieres, CommeLImprimeur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Polynomes, TexteFractionsEntieres,
+    Polynomes, TexteFractionsDirectes,
     ::testing::Values(CasTexteFraction{"zero", "x-x", "0"}, CasTexteFraction{"constante_negative", "3-5", "-2"},
                       CasTexteFraction{"polynome", "(x-1)^3", "x^3-3x^2+3x-1"},
                       CasTexteFraction{"oppose_en_tete", "2-x^2", "-x^2+2"},
@@ -443,16 +452,69 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTexteFraction{"denominateur_oppose", "1/(-x)", "1/{-x}"},
                       CasTexteFraction{"numerateur_negatif", "-1/x", "{-1}/x"},
                       CasTexteFraction{"sans_simplification", "x/x", "x/x"},
+                      CasTexteFraction{"nombre_fractionnaire", "1,6+5/2", "41/10"},
+                      CasTexteFraction{"nombre_fractionnaire_negatif", "1/3-2", "-5/3"},
+                      CasTexteFraction{"racine_seule", "rac12", "2rac3"},
+                      CasTexteFraction{"somme_avec_racine", "(2+rac3)^2", "7+4rac3"},
+                      CasTexteFraction{"racine_sur_un_entier", "(6-rac2)/(3+rac2)", "20/7-{9rac2}/7"},
+                      CasTexteFraction{"racine_unite_negative", "1/(1+rac3)", "-1/2+rac3/2"},
+                      CasTexteFraction{"racine_opposee", "-rac10/3", "-rac10/3"},
+                      CasTexteFraction{"racine_sur_un_entier_negatif", "3rac5/8-7", "-7+{3rac5}/8"},
+                      CasTexteFraction{"grande_fraction", "-2147483641/2147483629", "-2147483641/2147483629"},
+                      CasTexteFraction{"nombre_decimal", "(7,8-4)*7,5", "28,5"},
+                      CasTexteFraction{"nombre_decimal_negatif", "-0,5+0,25", "-0,25"},
+                      CasTexteFraction{"decimales_a_zero_en_tete", "1,05", nullptr},
                       CasTexteFraction{"coefficient_fractionnaire", "x/2+y/3", nullptr},
                       CasTexteFraction{"coefficient_decimal", "0,5x", nullptr},
                       CasTexteFraction{"coefficient_racine", "rac2x+1", nullptr}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
-TEST_F(Polynomes, TexteFractionEntiereHorsDuModeEchange) {
+// Every shape of a + b√α (signs, whole or fractional parts, b of 1, α of
+// one digit or more) written straight as the printer writes its node.
+TEST_F(Polynomes, NombresQuadratiquesCommeLImprimeur) {
+    const Rationnel parties[] = {{0, 1}, {1, 1}, {-1, 1}, {3, 1}, {-12, 1}, {5, 2}, {-7, 3}, {1, 6}, {-1, 4}};
+    for (const Rationnel a : parties)
+        for (const Rationnel b : parties)
+            for (const int32_t alpha : {2, 3, 10, 42}) {
+                const CoefficientExact c{FaireQuadratique(a, b, alpha), false};
+                if (c.valeur.EstNul()) continue;
+                const FractionPolynomes<CoefficientExact> f{PolynomeConstant(c),
+                                                            PolynomeConstant(CoefficientUn(c))};
+                const auto directe = TexteFractionDirecte(f);
+                ASSERT_TRUE(directe.has_value());
+                EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(f)))
+                    << a.p << "/" << a.q << " + " << b.p << "/" << b.q << " rac" << alpha;
+            }
+}
+
+// Decimal numbers written straight as the printer writes their node, but
+// for those whose digit strings the reader keeps as digits (a leading zero,
+// more than nine digits), left to the expression.
+TEST_F(Polynomes, NombresDecimauxCommeLImprimeur) {
+    struct Cas {
+        Rationnel valeur;
+        bool direct;
+    };
+    const Cas cas[] = {{{5, 2}, true},          {{-1, 4}, true},           {{57, 2}, true},
+                       {{123, 1000}, true},     {{-7, 20}, true},          {{123456789, 2}, true},
+                       {{999999999, 10}, true}, {{1, 20}, false},          {{-21, 20}, false},
+                       {{1, 1024}, false},      {{2147483641, 2}, false}};
+    for (const Cas& c : cas) {
+        const CoefficientExact nombre{QuadratiqueRationnel(c.valeur), true};
+        const FractionPolynomes<CoefficientExact> f{PolynomeConstant(nombre), PolynomeConstant(CoefficientUn(nombre))};
+        const auto directe = TexteFractionDirecte(f);
+        EXPECT_EQ(directe.has_value(), c.direct) << c.valeur.p << "/" << c.valeur.q;
+        if (directe) {
+            EXPECT_EQ(*directe, ExpToStr(ExpressionDeFraction(f))) << c.valeur.p << "/" << c.valeur.q;
+        }
+    }
+}
+
+TEST_F(Polynomes, TexteFractionDirecteHorsDuModeEchange) {
     const auto f = FractionExacteDe(Formule("x+1"));
     ASSERT_TRUE(f.has_value());
     Temporaire echange(impressionEchange, true);
-    EXPECT_FALSE(TexteFractionEntiere(*f).has_value());
+    EXPECT_FALSE(TexteFractionDirecte(*f).has_value());
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ Bilan Verifier(unsigned graine, std::vector<std::string> noms, int nombre) {
         if (const auto exacte = FractionExacteDe(e)) {
             ++bilan.exactes;
             const std::string ecrite = ExpToStr(ExpressionDeFraction(*exacte));
-            if (const auto directe = TexteFractionEntiere(*exacte)) {
+            if (const auto directe = TexteFractionDirecte(*exacte)) {
                 ++bilan.ecritesDirectement;
                 EXPECT_EQ(Cp1252VersUtf8(*directe), Cp1252VersUtf8(ecrite)) << texte;
             }

@@ -92,6 +92,22 @@ TEST_F(StatutCreationLimites, LeDomaineDesExposantsVientDeLaValeurExacte) {
     const Exposants milliers = ExposantsDe(Formule("3000/7"));
     EXPECT_EQ(milliers.min, 0);
     EXPECT_EQ(milliers.max, 4);  // four digits, 3000 being no power of ten
+    // Trailing zeros, and the digits less one for a power of ten, of the
+    // value's numerator and denominator (whole, rational, surd parts).
+    const struct {
+        const char* formule;
+        Exposants exposants;
+    } cas[] = {
+        {"7*1", {0, 1}},          {"9+1", {1, 1}},           {"10*10", {2, 2}},
+        {"-8*125", {3, 3}},       {"123*1000", {3, 6}},      {"46340*46340", {2, 10}},
+        {"99999*9999", {0, 9}},   {"1/1000", {0, 3}},        {"-1200/7", {0, 4}},
+        {"(2+3rac(2))*10", {0, 2}}, {"1/(10rac(3))", {0, 2}},
+    };
+    for (const auto& c : cas) {
+        const Exposants e = ExposantsDe(Formule(c.formule));
+        EXPECT_EQ(e.min, c.exposants.min) << c.formule;
+        EXPECT_EQ(e.max, c.exposants.max) << c.formule;
+    }
 }
 
 TEST_F(StatutCreationLimites, UnArbreTresProfondFinitEnStatut) {
