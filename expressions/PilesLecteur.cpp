@@ -41,7 +41,7 @@ liste* Signes(const std::vector<int32_t>& signes, int32_t debut, int32_t fin, in
 // argument, an operand that the constructor put between brackets counting
 // one more. When the constructor flattened operands into the node (or made a
 // number of them), one more again, as a bound.
-int32_t ProfondeurConstruite(Alo* noeud, const std::vector<PilesLecteur::Operande>& operandes, int32_t plusProfond) {
+int32_t ProfondeurConstruite(Alo* noeud, std::span<const PilesLecteur::Operande> operandes, int32_t plusProfond) {
     if (operandes.size() == 1 && noeud == operandes.front().valeur) return plusProfond;
     const ExpNonEnt* n = CommeExp(noeud);
     const liste* arguments = n != nullptr && EstListe(n->FArguments) ? static_cast<liste*>(n->FArguments) : nullptr;
@@ -128,11 +128,32 @@ PilesLecteur::Operande PilesLecteur::Depiler() {
     return o;
 }
 
-void PilesLecteur::PrendreOperandes(int32_t n, std::vector<Operande>& operandes) {
+std::span<const PilesLecteur::Operande> PilesLecteur::PrendreOperandes(int32_t n, int32_t taille) {
+    const std::size_t prises = static_cast<std::size_t>(n);
+    if (n == taille) {
+        // The operand stack starts with an empty mark, which ends the walk.
+        const Operande* fin = stock_.operandes.data() + stock_.operandes.size();
+        std::size_t la = 0;
+        while (la < prises && fin[-1 - static_cast<std::ptrdiff_t>(la)].sorte != Operande::Sorte::vide) ++la;
+        if (la == prises) return {fin - prises, prises};
+    }
+    return OterOperandes(n, taille);
+}
+
+std::span<const PilesLecteur::Operande> PilesLecteur::OterOperandes(int32_t n, int32_t taille) {
+    std::vector<Operande>& operandes = stock_.prises;
     operandes.resize(static_cast<std::size_t>(n));
     int32_t i = n - 1;
     for (; i >= 0 && !SommetVide(); --i) operandes[static_cast<std::size_t>(i)] = Depiler();
     for (; i >= 0; --i) operandes[static_cast<std::size_t>(i)] = Manquant();
+    if (taille > n) operandes.resize(static_cast<std::size_t>(taille), Manquant());
+    return operandes;
+}
+
+void PilesLecteur::RemplacerPrises(std::span<const Operande> prises, Operande construit) {
+    if (prises.data() != stock_.prises.data())
+        for (std::size_t i = 0; i < prises.size(); ++i) stock_.operandes.pop_back();
+    Empiler(construit);
 }
 
 // Operators.
@@ -195,7 +216,7 @@ void PilesLecteur::FermerGroupe(symbole* parenthesage) {
         if (SommetVide()) stock_.operandes.pop_back();
         stock_.operateurs.pop_back();
     }
-    Empiler(parenthesage == op::parenthese ? Construire(op::parenthese, nullptr, {contenu}) : contenu);
+    Empiler(parenthesage == op::parenthese ? Construire(op::parenthese, nullptr, {&contenu, 1}) : contenu);
 }
 
 void PilesLecteur::AbsorberAGauche(Alo* absorbant) {
@@ -261,13 +282,11 @@ void PilesLecteur::DepilerOperateur(symbole* s) {
     const int32_t arite = Arite(s);
     const bool naire = arite == kAriteN;
     const int32_t entrees = DepilerEntrees(s, naire ? std::numeric_limits<int32_t>::max() : arite, nullptr);
-    std::vector<Operande>& operandes = stock_.prises;
-    PrendreOperandes(entrees, operandes);
-    if (!naire && arite > entrees) operandes.resize(static_cast<std::size_t>(arite), Manquant());
-    Empiler(s == op::nat ? ConstruireNombre(operandes) : Construire(s, nullptr, operandes));
+    const std::span<const Operande> operandes = PrendreOperandes(entrees, naire ? entrees : std::max(arite, entrees));
+    RemplacerPrises(operandes, s == op::nat ? ConstruireNombre(operandes) : Construire(s, nullptr, operandes));
 }
 
-PilesLecteur::Operande PilesLecteur::ConstruireNombre(const std::vector<Operande>& chiffres) {
+PilesLecteur::Operande PilesLecteur::ConstruireNombre(std::span<const Operande> chiffres) {
     // Nine plain digits at most, without a leading zero, are always the
     // whole number they spell, which the reader makes without the list of
     // the digits; any other case (the cursor, a placeholder, more digits)
@@ -292,8 +311,7 @@ void PilesLecteur::DepilerProduit() {
     entrees.clear();
     const int32_t n = DepilerEntrees(op::multiplier, std::numeric_limits<int32_t>::max(), &entrees);
     std::reverse(entrees.begin(), entrees.end());
-    std::vector<Operande>& facteurs = stock_.prises;
-    PrendreOperandes(n, facteurs);
+    const std::span<const Operande> facteurs = PrendreOperandes(n, n);
     std::vector<int32_t>& signes = stock_.signes;
     signes.clear();
     for (int32_t i = 1; i < n; ++i)
@@ -307,17 +325,17 @@ void PilesLecteur::DepilerProduit() {
         while (pris < n && Priorite(facteurs[static_cast<std::size_t>(pris)].valeur) > seuil) ++pris;
         if (pris < n) {
             stock_.operateurs.pop_back();
-            const std::vector<Operande> tete(facteurs.begin(), facteurs.begin() + pris);
-            std::vector<Operande> reste{Construire(fonction, nullptr, {Construire(op::multiplier, Signes(signes, 1, pris, 1), tete)})};
+            const Operande tete = Construire(op::multiplier, Signes(signes, 1, pris, 1), facteurs.first(static_cast<std::size_t>(pris)));
+            std::vector<Operande> reste{Construire(fonction, nullptr, {&tete, 1})};
             reste.insert(reste.end(), facteurs.begin() + pris, facteurs.end());
-            Empiler(Construire(op::multiplier, Signes(signes, pris, n, 1), reste));
+            RemplacerPrises(facteurs, Construire(op::multiplier, Signes(signes, pris, n, 1), reste));
             return;
         }
     }
-    Empiler(Construire(op::multiplier, Signes(signes, 1, n, 1), facteurs));
+    RemplacerPrises(facteurs, Construire(op::multiplier, Signes(signes, 1, n, 1), facteurs));
 }
 
-PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes) {
+PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, std::span<const Operande> operandes) {
     std::vector<Alo*>& valeurs = stock_.valeurs;
     valeurs.clear();
     int32_t profondeur = 0;
@@ -345,7 +363,7 @@ PilesLecteur::Operande PilesLecteur::Construire(Alo* op, Alo* infos, const std::
     return Construit(noeud, operandes, profondeur, true);
 }
 
-PilesLecteur::Operande PilesLecteur::Construit(Alo* noeud, const std::vector<Operande>& operandes,
+PilesLecteur::Operande PilesLecteur::Construit(Alo* noeud, std::span<const Operande> operandes,
                                                int32_t profondeur, bool curseur) {
     const Operande resultat{noeud, ProfondeurConstruite(noeud, operandes, profondeur), Operande::Sorte::expression,
                             curseur};

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -89,9 +90,16 @@ private:
     // The placeholder standing for a missing operand.
     Operande Manquant();
     bool SommetVide() const;
-    // The last n operands, in order; the missing ones (the empty mark
-    // reached) are placeholders in first places.
-    void PrendreOperandes(int32_t n, std::vector<Operande>& operandes);
+    // The last n operands, in order, then placeholders up to `taille`
+    // operands. When the n operands are all there and no placeholder
+    // follows, they are answered where they stand on the stack (popped by
+    // `RemplacerPrises`), else as `OterOperandes` answers them.
+    std::span<const Operande> PrendreOperandes(int32_t n, int32_t taille);
+    // The same operands taken off the stack into `prises`; the missing ones
+    // (the empty mark reached) are placeholders in first places.
+    std::span<const Operande> OterOperandes(int32_t n, int32_t taille);
+    // The operands taken give way to the node built from them.
+    void RemplacerPrises(std::span<const Operande> prises, Operande construit);
     // Pops the top entries while they are `op` (the two products counting as
     // one), at most `maximum`; answers their number.
     int32_t DepilerEntrees(symbole* op, int32_t maximum, std::vector<symbole*>* entrees);
@@ -100,11 +108,11 @@ private:
     void DepilerOperateur(symbole* s);
     void DepilerProduit();
     // CreerExp on the operands, following the cursor and the depth.
-    Operande Construire(Alo* op, Alo* infos, const std::vector<Operande>& operandes);
+    Operande Construire(Alo* op, Alo* infos, std::span<const Operande> operandes);
     // The operand of the node built from the operands, with its depth.
-    static Operande Construit(Alo* noeud, const std::vector<Operande>& operandes, int32_t profondeur, bool curseur);
+    static Operande Construit(Alo* noeud, std::span<const Operande> operandes, int32_t profondeur, bool curseur);
     // The number written by the digits (`op::nat`).
-    Operande ConstruireNombre(const std::vector<Operande>& chiffres);
+    Operande ConstruireNombre(std::span<const Operande> chiffres);
     // The innermost open group on the operator stack (its index).
     std::size_t GroupeOuvert() const;
     // The errors of the text, in the words the user reads.
@@ -119,8 +127,8 @@ private:
     struct Stockage {
         std::vector<symbole*> operateurs;
         std::vector<Operande> operandes;
-        // The operands and entries of the operator being popped: reused
-        // from one operator to the next.
+        // The operands taken off and the entries of the operator being
+        // popped: reused from one operator to the next.
         std::vector<Operande> prises;
         std::vector<symbole*> entrees;
         std::vector<int32_t> signes;
