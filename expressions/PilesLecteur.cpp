@@ -255,9 +255,10 @@ void PilesLecteur::DepilerACeNiveau(Alo* r) {
         if (produit && resume.typeSinus) return;
         const int32_t q = resume.priorite;
         const int32_t c = resume.arite;
-        const bool meme = MemeOperateur(s, r);
+        // At the same level, a unary operator is popped when postfix, any
+        // other when binary or other than r (the two products counting as one).
         const bool depiler =
-            p < q || (p == q && (c == 1 ? resume.positionnement == sym::postfixe : !meme || c == 2));
+            p < q || (p == q && (c == 1 ? resume.positionnement == sym::postfixe : c == 2 || !MemeOperateur(s, r)));
         if (!depiler) return;
         if (s == op::parenthese) Erreur("parenthèse non fermée"_cp);
         if (s == op::marqueDebut) FermantSansOuvrant(r);
