@@ -326,7 +326,8 @@ void PilesLecteur::DepilerProduit() {
         while (pris < n && Priorite(facteurs[static_cast<std::size_t>(pris)].valeur) > seuil) ++pris;
         if (pris < n) {
             stock_.operateurs.pop_back();
-            const Operande tete = Construire(op::multiplier, Signes(signes, 1, pris, 1), facteurs.first(static_cast<std::size_t>(pris)));
+            const Operande tete = Construire(op::multiplier, Signes(signes, 1, pris, 1),
+                                             facteurs.first(static_cast<std::size_t>(pris)));
             std::vector<Operande> reste{Construire(fonction, nullptr, {&tete, 1})};
             reste.insert(reste.end(), facteurs.begin() + pris, facteurs.end());
             RemplacerPrises(facteurs, Construire(op::multiplier, Signes(signes, pris, n, 1), reste));
