@@ -1,7 +1,6 @@
 #include "algebra/VerificationsCreation.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "algebra/LectureNoeuds.h"
@@ -16,6 +15,7 @@
 #include "algebra/resolution/SolutionIntervalles.h"
 #include "algebra/resolution/SystemesLineaires.h"
 #include "core/Base.h"
+#include "core/ExposantsDecimaux.h"
 #include "core/Listes.h"
 #include "core/Nombres.h"
 #include "core/Objets.h"
@@ -72,28 +72,10 @@ void Contraintes(ExpNonEnt* n, VerdictNoeud& v) {
     }
 }
 
-// The number of decimal digits of x > 0: ⌊log10 2 · bits⌋ (1233 / 4096),
-// plus one when x reaches the next power of ten.
-int32_t NombreDeChiffres(uint64_t x) {
-    static constexpr auto kPuissancesDeDix = [] {
-        std::array<uint64_t, 20> p{};
-        p[0] = 1;
-        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
-        return p;
-    }();
-    const int32_t estimation = (64 - __builtin_clzll(x)) * 1233 >> 12;
-    return estimation + (x >= kPuissancesDeDix[static_cast<std::size_t>(estimation)] ? 1 : 0);
-}
-
-// As ExposantsChiffres on the digits of |v|: trailing zeros, and the number
-// of digits less one for a power of ten.
+// As ExposantsChiffres on the digits of |v|.
 Exposants ExposantsEntier(int64_t v) {
-    uint64_t chiffres = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
-    if (chiffres == 0) return {};
-    int32_t zeros = 0;
-    for (; chiffres % 10 == 0; chiffres /= 10) ++zeros;
-    if (chiffres == 1) return {zeros, zeros};
-    return {zeros, zeros + NombreDeChiffres(chiffres)};
+    const ExposantsDecimaux e = ExposantsDecimauxDe(v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+    return {e.min, e.max};
 }
 
 Exposants ExposantsRationnel(Rationnel r) {

@@ -7,6 +7,7 @@
 
 #include "core/Base.h"
 #include "core/Cp1252.h"
+#include "core/ExposantsDecimaux.h"
 #include "core/Listes.h"
 #include "core/Memoire.h"
 #include "core/Objets.h"
@@ -171,22 +172,10 @@ int64_t Magnitude(int32_t v) { return v < 0 ? -static_cast<int64_t>(v) : v; }
 
 }  // namespace
 
-int32_t entier::ZerosFinals(int32_t v) {
-    int64_t m = Magnitude(v);
-    int32_t zeros = 0;
-    for (; m != 0 && m % 10 == 0; m /= 10) ++zeros;
-    return zeros;
-}
-
-int32_t entier::ExposantHaut(int32_t v) {
-    // 10^0 to 10^10: a magnitude of 32 bits has at most 10 digits.
-    static constexpr int64_t kPuissancesDeDix[] = {1,         10,         100,         1000,       10000, 100000,
-                                                   1000000,   10000000,   100000000,   1000000000, 10000000000};
-    const int64_t m = Magnitude(v);
-    if (m == 0) return 0;
-    int32_t chiffres = 1;
-    while (m >= kPuissancesDeDix[chiffres]) ++chiffres;
-    return kPuissancesDeDix[chiffres - 1] == m ? chiffres - 1 : chiffres;
+entier::entier(int32_t v) : AloAvecProp(Genre::entier), valeur(v) {
+    const ExposantsDecimaux e = ExposantsDecimauxDe(static_cast<uint64_t>(Magnitude(v)));
+    expoMin_ = static_cast<int8_t>(e.min);
+    expoMax_ = static_cast<int8_t>(e.max);
 }
 
 Alo* entier::Operateur() {

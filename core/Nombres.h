@@ -58,20 +58,11 @@ public:
     Alo* CalculFractionNormaleApprox() override;
     std::string_view NomClasse() const override { return "entier"; }
 
-    explicit entier(int32_t v)
-        : AloAvecProp(Genre::entier),
-          valeur(v),
-          expoMin_(static_cast<int8_t>(ZerosFinals(v))),
-          expoMax_(static_cast<int8_t>(ExposantHaut(v))) {}
+    explicit entier(int32_t v);
 
 private:
-    // The trailing zeros of v, and its number of digits less one for a
-    // power of ten (0 for 0).
-    static int32_t ZerosFinals(int32_t v);
-    static int32_t ExposantHaut(int32_t v);
-
-    const int8_t expoMin_;
-    const int8_t expoMax_;
+    int8_t expoMin_;
+    int8_t expoMax_;
 };
 
 class decimal final : public AloAvecRef {
